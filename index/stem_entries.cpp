@@ -1,0 +1,265 @@
+/*
+ * Stem entries of one analysed word: the word itself and symbol words as
+ * entries, then the ranked readings that pass the noun exclusion levels,
+ * the phrase filter and the stem checks, each under its tag. The entries
+ * point into the sentence table; at most TUK_MAX_STEMS are made.
+ */
+#include <string.h>
+
+#include "index_syllables.h"
+#include "tuk_codes.h"
+#include "tuk_stems.h"
+
+static int stem_length(const TUK_KWORD *r) { return (int)strnlen(r->stem, sizeof r->stem); }
+static int word_length(const TUK_WORD *wf) { return (int)strnlen(wf->word, sizeof wf->word); }
+
+extern "C" int exist_hangul(const char *s)
+{
+    for (; *s; s++)
+        if (is_high_byte((unsigned char)*s))
+            return 1;
+    return 0;
+}
+
+extern "C" int is_all_punct(const char *s)
+{
+    for (; *s; s++)
+        if (!is_ascii_punct((unsigned char)*s))
+            return 0;
+    return 1;
+}
+
+extern "C" int is_all_Hangul(const char *s)
+{
+    while (*s) {
+        if (!is_high_byte((unsigned char)s[0]) || !s[1])
+            return 0;
+        s += 2;
+    }
+    return 1;
+}
+
+extern "C" int is_same_term(const TUK_STEM *entries, int n, int w, const char *term, int tag,
+                            int same_tag)
+{
+    for (int k = n - 1; k >= 0 && entries[k].wno == w; k--) {
+        if (strcmp(entries[k].term, term) != 0)
+            continue;
+        return !same_tag || (unsigned char)entries[k].tag == (unsigned char)tag;
+    }
+    return 0;
+}
+
+/* The exclusion level of ExcludeSomeNouns decides a noun reading. */
+static bool passes_exclusion(const TUK_KWORD *r, int len, const TUK_OUTPUT *ts, int w,
+                             int level)
+{
+    switch (level) {
+    case 0: return true;
+    case 1: return noun_class_1(r, len) == 0;
+    case 2: return noun_class_2(r, len, ts->words, w);
+    case 3: return len > 4;
+    case 4: return len > 6;
+    case 5: return len > 4 || noun_class_2(r, len, ts->words, w);
+    case 6: return len > 6 || noun_class_2(r, len, ts->words, w);
+    case 7: return false;
+    default: return true;
+    }
+}
+
+static int add_entry(TUK_STEM *entries, int n, int w, int tag, char *term, int tclass)
+{
+    entries[n].wno = w;
+    entries[n].tag = (char)tag;
+    entries[n].term = term;
+    entries[n].tclass = (unsigned char)tclass;
+    return n + 1;
+}
+
+/* Symbol word: a word led by a two-byte character that is no Hangul. */
+static bool is_symbol_word(const TUK_WORD *wf)
+{
+    int c = (unsigned char)wf->word[0];
+    return is_high_byte(c) && (c < 0xB0 || c > 0xC8);
+}
+
+static bool wants_word_itself(const TUK_WORD *wf, int level)
+{
+    if (wf->cand[0].pos == 'q')
+        return false;
+    if (level == 1)
+        return true;
+    if (level != 2)
+        return false;
+    if (wf->nbest == 0)
+        return true;
+    int wlen = word_length(wf);
+    const TUK_KWORD *b = &wf->cand[wf->best[0]];
+    if (b->patn == 1 || stem_length(b) == wlen)
+        return false;
+    return !(wf->nbest >= 2 && stem_length(&wf->cand[wf->best[1]]) == wlen);
+}
+
+/* 1 when a '%' reading is a misread date or count: a digit stem before
+ * 일 in the word, or a stem ending in 까. */
+static bool is_bad_digit_reading(const TUK_KWORD *r, int len, const TUK_WORD *wf)
+{
+    if (len <= 2)
+        return false;
+    if (!is_high_byte((unsigned char)r->stem[len - 1]) && word_length(wf) >= len + 2 &&
+        ksc_syllable_at(wf->word + len) == kssm_of(u'일'))
+        return true;
+    return ksc_syllable_at(r->stem + len - 2) == kssm_of(u'까');
+}
+
+static bool is_query_skip(const TUK_WORD *wf, int i, const TUK_KWORD *r, int len)
+{
+    if (i + 1 < wf->nbest && wf->best[i + 1] < TUK_MAX_CAND &&
+        stem_length(&wf->cand[wf->best[i + 1]]) > len)
+        return true;
+    return i == 0 && wf->nbest >= 2 && (r->pos == 'Z' || r->pos == 'L');
+}
+
+/* The term and final tag of a reading's entry. */
+static char *entry_term(TUK_KWORD *r, TUK_WORD *wf, int *tag)
+{
+    char *term = *tag == 'L' ? wf->word : r->stem;
+    const unsigned char *u = (const unsigned char *)term;
+    if (*tag == '@' && is_ascii_punct(u[0]) && is_high_byte(u[1])) {
+        term++;
+        if (is_all_Hangul(term))
+            *tag = 'K';
+    }
+    u = (const unsigned char *)term;
+    if (is_high_byte(u[0]) && !is_KSCODE_11172(u[0], u[1]))
+        *tag = TUK_TAG_SYMBOL;
+    return term;
+}
+
+/* A short mixed stem loses a punctuation mark stuck to its Hangul. */
+static void trim_short_stem(TUK_KWORD *r, int len, int kmark)
+{
+    if (len > 2 && kmark == '*' && is_ascii_punct((unsigned char)r->stem[len - 1]) &&
+        is_high_byte((unsigned char)r->stem[len - 2]))
+        r->stem[len - 1] = '\0';
+}
+
+/* The readings of step 5; returns the new count. */
+static int add_reading_entries(TUK_OUTPUT *ts, int w, TUK_STEM *entries, int n, int nread,
+                               int same_tag, TUK_RUNMODE *rm)
+{
+    TUK_WORD *wf = &ts->words[w];
+    for (int i = 0; i < nread && n <= TUK_MAX_STEMS - 2; i++) {
+        if (rm->UseStopwordDic && wf->status != 'S' && is_noun_filtering(ts, w))
+            break;
+        if (wf->best[i] >= TUK_MAX_CAND)
+            continue;
+        TUK_KWORD *r = &wf->cand[wf->best[i]];
+        int kmark = get_kmark(r, wf);
+        int len = stem_length(r);
+        if (kmark == '%' && is_bad_digit_reading(r, len, wf))
+            continue;
+        if (rm->Query == 1 && is_query_skip(wf, i, r, len))
+            continue;
+        if (is_same_term(entries, n, w, kmark == 'L' ? wf->word : r->stem, kmark, same_tag))
+            continue;
+        if ((kmark == 'N' || kmark == '1') && !passes_exclusion(r, len, ts, w, rm->ExcludeSomeNouns))
+            continue;
+        int tag = kmark;
+        char *term = entry_term(r, wf, &tag);
+        n = add_entry(entries, n, w, tag, term, tail_class(r));
+        if (n > TUK_MAX_STEMS - 1)
+            return n;
+        if (len <= 6) {
+            trim_short_stem(r, len, kmark);
+        } else if (rm->UseStopwordDic) {
+            if (is_stem_error(r, len))
+                return n - 1;
+            if (i > 0 && r->patn == 3 && is_rare_eomi(r->eomi))
+                return n - 1;
+        }
+        if (rm->Query == 1)
+            break;
+    }
+    return n;
+}
+
+extern "C" int get_stems_word(TUK_OUTPUT *ts, int w, TUK_STEM *entries, int n, int same_tag,
+                              TUK_RUNMODE *rm)
+{
+    if (n > TUK_MAX_STEMS - 1)
+        return n;
+    TUK_WORD *wf = &ts->words[w];
+    int nread = rm->ExcludeSomeNouns || rm->ExcludeMostNouns ? 1 : wf->nbest;
+    if (nread > wf->nbest)
+        nread = wf->nbest;
+    int symbol_entry = -1;
+    if (rm->RemoveKSC5601Symbols && is_symbol_word(wf)) {
+        symbol_entry = n;
+        n = add_entry(entries, n, w, TUK_TAG_SYMBOL, wf->word, 23);
+        if (n > TUK_MAX_STEMS - 1)
+            return n;
+    }
+    if (rm->AddWordItself && wants_word_itself(wf, rm->AddWordItself)) {
+        if (symbol_entry >= 0) {
+            entries[symbol_entry].tag = 'I';
+        } else {
+            if (!rm->RemoveKSC5601Symbols)
+                HANJAtoKSC(wf->word);
+            n = add_entry(entries, n, w, 'I', wf->word, 23);
+        }
+        if (n > TUK_MAX_STEMS - 1)
+            return n;
+    }
+    return add_reading_entries(ts, w, entries, n, nread, same_tag, rm);
+}
+
+/* Quoted stretches live here until the next call. */
+static char quoted_terms[3][40];
+
+/* Length of the stretch quoted by q from p, or -1 when it is none. */
+static int quoted_length(const char *p, char q)
+{
+    int blanks = 0;
+    for (int i = 0; p[i]; i++) {
+        if (p[i] == q)
+            return i > 0 && i < 40 && blanks <= 3 ? i : -1;
+        if (p[i] == ' ')
+            blanks++;
+    }
+    return -1;
+}
+
+extern "C" int get_quoted_words(const char *text, TUK_STEM *entries, int n)
+{
+    int found = 0;
+    for (const char *p = text; *p && found < 3 && n < TUK_MAX_STEMS; p++) {
+        if (*p != '"' && *p != '\'')
+            continue;
+        int len = quoted_length(p + 1, *p);
+        if (len < 0)
+            continue;
+        memcpy(quoted_terms[found], p + 1, (size_t)len);
+        quoted_terms[found][len] = '\0';
+        n = add_entry(entries, n, 99, 'N', quoted_terms[found], 0);
+        found++;
+        p += len + 1;
+    }
+    return n;
+}
+
+/* A 'K' entry whose next entry of the same word begins with it is a
+ * split artefact of that longer term: its term is cleared (pointed at an
+ * empty string, so the sentence table keeps the reading). */
+extern "C" int adjust_extracted_result(TUK_STEM *entries, int n)
+{
+    static char cleared[1];
+    for (int k = 0; k + 1 < n; k++) {
+        TUK_STEM *e = &entries[k], *next = &entries[k + 1];
+        if (e->tag != 'K' || next->wno != e->wno || !e->term[0])
+            continue;
+        if (strlen(next->term) > strlen(e->term) && strstr(next->term, e->term) == next->term)
+            e->term = cleared;
+    }
+    return n;
+}

@@ -1,0 +1,236 @@
+/*
+ * The last step of the scoring of a word: person-name and copula
+ * alternatives join the ranked list, the penalties of the ranked readings
+ * are corrected by their endings, suffixes and variant codes, and the list
+ * is sorted by ascending penalty.
+ */
+#include <string.h>
+#include "tuk_adjust.h"
+#include "tuk_name.h"
+#include "tuk_pos.h"
+#include "score_internal.h"
+#include "adjust_internal.h"
+
+/* Ranked positions that can be read safely. */
+static int ranked_count(const TUK_WORD *w)
+{
+    return w->nbest <= TUK_MAX_CAND + 1 ? w->nbest : TUK_MAX_CAND + 1;
+}
+
+static TUK_KWORD *ranked_reading(TUK_WORD *w, int pos)
+{
+    int slot = w->best[pos];
+    return slot < TUK_MAX_CAND ? &w->cand[slot] : 0;
+}
+
+/* Position of slot in the ranked array from position `from`, or -1. */
+static int position_of(const TUK_WORD *w, int slot, int from, int to)
+{
+    for (int i = from; i < to; i++)
+        if (w->best[i] == slot)
+            return i;
+    return -1;
+}
+
+int add_patn_N(TUK_WORD *w)
+{
+    int ncand = w->ncand < TUK_MAX_CAND ? w->ncand : TUK_MAX_CAND;
+    int slot = -1;
+    for (int k = 0; k < ncand && slot < 0; k++)
+        if (w->cand[k].patn == 1 && w->cand[k].nsfx == 0)
+            slot = k;
+    if (slot < 0)
+        return -1;
+    int nbest = ranked_count(w);
+    if (position_of(w, slot, 0, nbest) < 0 && nbest < TUK_MAX_CAND + 1) {
+        /* Keep the entry that stood at the new position: it moves to where
+         * the bare noun stood among the unranked ones. */
+        int at = position_of(w, slot, nbest, TUK_MAX_CAND + 1);
+        if (at >= 0)
+            w->best[at] = w->best[nbest];
+        w->best[nbest] = (unsigned char)slot;
+        w->nbest = (unsigned char)(nbest + 1);
+    }
+    if (w->cand[slot].score >= 65)
+        w->cand[slot].score = 35;
+    return slot;
+}
+
+/* The copula reading B on an open syllable gets the bare noun beside it. */
+static void add_copula_alternative(TUK_WORD *w, TUK_KWORD *b)
+{
+    int n = slen(b->stem);
+    int open_stem = n > 1 && b->eomi_var != 15 && !tuk_has_final(last_syl(b->stem));
+    int dropped_i = n > 2 && b->eomi_var == 15 && last_syl(b->stem) == hsyl(u'이') &&
+                    !tuk_has_final(second_last_syl(b->stem));
+    if (!open_stem && !dropped_i)
+        return;
+    int p = add_patn_N(w);
+    if (p >= 0)
+        b->score = w->cand[p].score + 10;
+}
+
+int more_scoring(TUK_WORD *w)
+{
+    int weight = is_personname(w);
+    if (weight != 0 && strnlen(w->word, sizeof(w->word)) == 6 &&
+        (w->status != 'S' || weight > 1000)) {
+        int p = add_patn_N(w);
+        if (p >= 0 && w->cand[p].dinf == 0)
+            w->cand[p].dinf = TUK_DINF_DERIVED;
+    }
+    if (w->nbest == 0)
+        return 0;
+    TUK_KWORD *b = ranked_reading(w, 0);
+    if (b && b->vsfx == TUK_VSF_COPULA)
+        add_copula_alternative(w, b);
+    score_adjust(w);
+    score_sort(w);
+    return w->nbest;
+}
+
+static void adjust_pomi(TUK_KWORD *c)
+{
+    if (c->pomi == 0)
+        return;
+    if (has_tense_pomi(c))
+        c->score /= 2;
+    else if (c->pomi == 8)
+        c->score -= 2;
+}
+
+static void adjust_by_pos(TUK_KWORD *c)
+{
+    if (c->pos == 'Z') {
+        if (c->patn == 21)
+            c->score /= 2;
+        else
+            c->score += 10;
+    } else if (c->pos == 'N' && slen(c->stem) == 2) {
+        if (c->patn == 2 && strchr_dinf(c->dinf, 'P'))
+            c->score -= 3;
+        else if (c->vsfx == TUK_VSF_COPULA)
+            c->score += c->eomi_var == 15 ? 10 : 7;
+        else
+            c->score += (c->nsfx || c->vsfx) ? 10 : 7;
+    }
+}
+
+static void adjust_by_vsfx(TUK_KWORD *c)
+{
+    if (c->vsfx == TUK_VSF_COPULA) {
+        int e = first_syl(c->eomi);
+        if (e == hsyl(u'나') || e == hsyl(u'어'))
+            c->score += 5;
+        else if (e == hsyl(u'지') && last_syl(c->stem) == hsyl(u'페'))
+            ;
+        else if (slen(c->stem) > 2 && c->eomi_var != 15 && !begins_bare_consonant(c->eomi))
+            c->score -= 11;
+        else
+            c->score -= 5;
+    } else if (c->vsfx >= 2) {
+        c->score += 5;
+    }
+}
+
+static void adjust_by_josa_var(TUK_KWORD *c)
+{
+    if (c->josa_var == 2 || c->josa_var == 3)
+        c->score += 4;
+    else if (c->josa_var == 4 || c->josa_var == 7) {
+        if (c->dinf == 0)
+            c->score = 110;
+        else
+            c->score += 20;
+    }
+}
+
+/* The listed words read with eomi_var 13; returns 1 when the adjustment
+ * of the word ends here. */
+static int adjust_listed_word(TUK_WORD *w, TUK_KWORD *c)
+{
+    if (strcmp(w->word, word_jungiran) == 0) {
+        w->nbest = 1;
+        c->score = 10;
+        return 1;
+    }
+    if ((strcmp(w->word, word_horangiran) == 0 || strcmp(w->word, word_goyangiran) == 0) &&
+        w->nbest >= 2) {
+        /* The reading that was first stays in the array, unranked. */
+        unsigned char first = w->best[0];
+        w->best[0] = w->best[1];
+        w->best[1] = first;
+        w->nbest = 1;
+        c->score += 20;
+        return 1;
+    }
+    c->score += 4;
+    return 0;
+}
+
+/* Returns 1 when the adjustment of the word ends with this reading. */
+static int adjust_by_eomi_var(TUK_WORD *w, TUK_KWORD *c)
+{
+    int v = c->eomi_var;
+    if ((v >= 4 && v <= 9) || v == 15) {
+        c->score += c->stem2[0] ? 10 : 4;
+        if (v == 15 && one_syl(c->eomi) && first_syl(c->eomi) == hsyl(u'기'))
+            c->score += 7;
+    } else if (v == 13) {
+        return adjust_listed_word(w, c);
+    }
+    return 0;
+}
+
+int score_adjust(TUK_WORD *w)
+{
+    for (int i = 0; i < ranked_count(w); i++) {
+        TUK_KWORD *c = ranked_reading(w, i);
+        if (!c)
+            continue;
+        adjust_pomi(c);
+        if (c->patn == 12)
+            c->score += 3;
+        adjust_by_pos(c);
+        adjust_by_vsfx(c);
+        adjust_by_josa_var(c);
+        int done = adjust_by_eomi_var(w, c);
+        if (!done && c->xomi != 0)
+            c->score += 4;
+        if (c->score <= 0)
+            c->score = 1;
+        if (done)
+            break;
+    }
+    return w->nbest;
+}
+
+int score_sort(TUK_WORD *w)
+{
+    int n = ranked_count(w);
+    for (int i = 0; i < n; i++)
+        if (w->best[i] >= TUK_MAX_CAND)
+            return w->nbest;
+    int changed = 1;
+    while (changed) {
+        changed = 0;
+        for (int i = 0; i + 1 < n; i++) {
+            TUK_KWORD *x = &w->cand[w->best[i]];
+            TUK_KWORD *y = &w->cand[w->best[i + 1]];
+            int swap = 0;
+            if (x->score > y->score)
+                swap = 1;
+            else if (x->score == y->score && x->pos == 'V' && y->pos == 'N') {
+                swap = 1;
+                x->score += 1;
+            }
+            if (swap) {
+                unsigned char t = w->best[i];
+                w->best[i] = w->best[i + 1];
+                w->best[i + 1] = t;
+                changed = 1;
+            }
+        }
+    }
+    return w->nbest;
+}

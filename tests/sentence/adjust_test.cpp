@@ -1,0 +1,207 @@
+/*
+ * Score adjustment and sorting on hand-built frames.
+ */
+#include <gtest/gtest.h>
+#include "score_frames.h"
+#include "tuk_adjust.h"
+
+using namespace tuktest;
+using V = std::vector<int>;
+
+namespace {
+
+Reading noun(const std::string &stem, int dinf = 1)
+{
+    Reading r;
+    r.stem = stem;
+    r.dinf = dinf;
+    return r;
+}
+
+/* Ranks every candidate in slot order with the given penalties. */
+void rank_all(TUK_WORD *w, std::initializer_list<int> scores)
+{
+    int i = 0;
+    for (int s : scores) {
+        w->cand[i].score = s;
+        w->best[i] = (unsigned char)i;
+        i++;
+    }
+    w->nbest = (unsigned char)i;
+}
+
+} // namespace
+
+TEST(ScoreAdjust, EqualVerbAndNounSortNounFirst)
+{
+    Reading v;
+    v.patn = 11;
+    v.pos = 'V';
+    v.stem = "사랑하";
+    v.eomi = "고";
+    TUK_WORD w;
+    make_frame(&w, "사랑하고", 'S', {v, noun("사랑하고")});
+    rank_all(&w, {30, 30});
+    score_sort(&w);
+    EXPECT_EQ(ranked(&w), (V{1, 0}));
+    EXPECT_EQ(w.cand[0].score, 31);
+    EXPECT_EQ(w.cand[1].score, 30);
+}
+
+TEST(ScoreAdjust, SortIsStableOtherwise)
+{
+    TUK_WORD w;
+    make_frame(&w, "사과", 'S', {noun("사과"), noun("사과"), noun("사과")});
+    rank_all(&w, {40, 20, 40});
+    score_sort(&w);
+    EXPECT_EQ(ranked(&w), (V{1, 0, 2}));
+}
+
+TEST(ScoreAdjust, PreFinalEndings)
+{
+    struct Case {
+        int pomi;
+        int score;
+        int expect;
+    } cases[] = {{4, 20, 10}, {1, 21, 10}, {8, 20, 18}, {12, 20, 10}, {4, 1, 1}};
+    for (const Case &k : cases) {
+        Reading r = noun("사과나무");
+        r.pomi = k.pomi;
+        TUK_WORD w;
+        make_frame(&w, "사과나무", 'S', {r});
+        rank_all(&w, {k.score});
+        score_adjust(&w);
+        EXPECT_EQ(w.cand[0].score, k.expect) << "pomi " << k.pomi;
+    }
+}
+
+TEST(ScoreAdjust, ReadingCorrections)
+{
+    struct Case {
+        const char *what;
+        Reading r;
+        int expect;
+    };
+    Reading z = noun("오늘");
+    z.pos = 'Z';
+    z.patn = 21;
+    Reading z1 = z;
+    z1.patn = 1;
+    Reading one = noun("집");
+    Reading one_sfx = noun("집");
+    one_sfx.nsfx = 1;
+    Reading pron = noun("나");
+    pron.patn = 2;
+    pron.josa = "는";
+    pron.dinf = 0;
+    Reading cop = noun("학교");
+    cop.patn = 3;
+    cop.vsfx = 1;
+    cop.eomi = "다";
+    Reading cop_a = cop;
+    cop_a.eomi = "어서";
+    Reading hada = cop;
+    hada.vsfx = 2;
+    Reading jv4 = noun("학교");
+    jv4.josa_var = 4;
+    Reading jv4_none = jv4;
+    jv4_none.dinf = 0;
+    Reading ev15 = noun("학교");
+    ev15.eomi_var = 15;
+    ev15.eomi = "기";
+    Reading xomi = noun("학교");
+    xomi.xomi = 1;
+    Reading p12 = noun("학교");
+    p12.patn = 12;
+    Case cases[] = {
+        {"Z 21 halves", z, 20},       {"Z other +10", z1, 50},
+        {"one syllable +7", one, 47}, {"one syllable suffix +10", one_sfx, 50},
+        {"copula -11", cop, 29},      {"copula 어 +5", cop_a, 45},
+        {"hada +5", hada, 45},        {"josa_var 4 +20", jv4, 60},
+        {"josa_var 4 no dinf", jv4_none, 110},
+        {"eomi_var 15 gi", ev15, 51}, {"xomi +4", xomi, 44},
+        {"pattern 12 +3", p12, 43},
+    };
+    for (Case &k : cases) {
+        TUK_WORD w;
+        make_frame(&w, "학교", 'S', {k.r});
+        rank_all(&w, {40});
+        score_adjust(&w);
+        EXPECT_EQ(w.cand[0].score, k.expect) << k.what;
+    }
+}
+
+TEST(ScoreAdjust, ListedWords)
+{
+    Reading r = noun("중");
+    r.eomi_var = 13;
+    r.patn = 3;
+    TUK_WORD w;
+    make_frame(&w, "중이란", 'S', {r, noun("중이")});
+    rank_all(&w, {40, 30});
+    score_adjust(&w);
+    EXPECT_EQ(ranked(&w), (V{0}));
+    EXPECT_EQ(w.cand[0].score, 10);
+
+    make_frame(&w, "호랑이란", 'S', {r, noun("호랑이")});
+    rank_all(&w, {40, 30});
+    score_adjust(&w);
+    EXPECT_EQ(ranked(&w), (V{1}));
+    EXPECT_EQ(w.best[1], 0);
+
+    /* With one ranked reading nothing is promoted. */
+    make_frame(&w, "고양이란", 'S', {r, noun("고양이")});
+    rank_all(&w, {40});
+    score_adjust(&w);
+    EXPECT_EQ(ranked(&w), (V{0}));
+    EXPECT_EQ(w.cand[0].score, 44);
+}
+
+TEST(ScoreAdjust, EmptyListStaysEmpty)
+{
+    TUK_WORD w;
+    make_frame(&w, "사과", 'S', {noun("사과")});
+    w.cand[0].score = 100;
+    more_scoring(&w);
+    EXPECT_EQ(w.nbest, 0);
+    EXPECT_EQ(w.cand[0].score, 100);
+}
+
+TEST(ScoreAdjust, PersonNameRanksTheBareNoun)
+{
+    Reading nj = noun("김영", 0);
+    nj.patn = 2;
+    nj.josa = "은";
+    Reading bare = noun("김영은", 0);
+    TUK_WORD w;
+    make_frame(&w, "김영은", 'W', {nj, bare});
+    rank_all(&w, {45});
+    w.best[1] = 1;
+    w.cand[1].score = 100;
+    more_scoring(&w);
+    EXPECT_EQ(w.nbest, 2);
+    EXPECT_EQ(w.cand[1].score, 35);
+    EXPECT_EQ(w.cand[1].dinf, 10);
+
+    /* A confirmed word needs a strong surname: 홍 is not one. */
+    make_frame(&w, "홍영은", 'S', {nj, bare});
+    rank_all(&w, {45});
+    more_scoring(&w);
+    EXPECT_EQ(w.nbest, 1);
+}
+
+TEST(ScoreAdjust, AddPatnNKeepsTheArrayWhole)
+{
+    TUK_WORD w;
+    make_frame(&w, "사과가", 'S', {noun("사과"), noun("사과"), noun("사과가")});
+    w.cand[0].patn = 2;
+    w.cand[1].patn = 2;
+    rank_all(&w, {20});
+    w.best[1] = 1;
+    w.best[2] = 2;
+    w.cand[2].score = 100;
+    EXPECT_EQ(add_patn_N(&w), 2);
+    EXPECT_EQ(ranked(&w), (V{0, 2}));
+    EXPECT_EQ(w.best[2], 1);
+    EXPECT_TRUE(array_is_permutation(&w));
+}

@@ -1,0 +1,183 @@
+// Auxiliary verbs: detection, the 아/어 connective with irregular stems,
+// and the 게/고 connectives.
+#include "recog_test_util.h"
+#include "tuk_xverb.h"
+#include "tuk_verb.h"
+#include "tuk_noun.h"
+
+using namespace recogtest;
+
+class Xverb : public ::testing::Test {
+protected:
+    void SetUp() override { fixture_lexicon(); fresh_frame(&w); }
+    int run(int i)
+    {
+        TUK_KWORD *c = &w.cand[i];
+        return is_verb(&w, i, c, stem_bytes(c), last_code(c));
+    }
+    TUK_WORD w;
+};
+
+TEST(XverbTables, CheckXverb)
+{
+    struct { const char *stem; int e; } cases[] = {
+        {"먹어보", 2}, {"먹어버리", 4}, {"돼지", 0}, {"가지", 2}, {"먹어나가", 2},
+        {"먹어치우", 4}, {"보", 0}, {"먹", 0}, {"먹어터지", 2}, {"먹어드리", 4},
+    };
+    for (auto &t : cases) {
+        std::string s = K(t.stem);
+        int n = static_cast<int>(s.size());
+        int last = (static_cast<unsigned char>(s[n - 2]) << 8) | static_cast<unsigned char>(s[n - 1]);
+        EXPECT_EQ(check_xverb(s.c_str(), n, last), t.e) << t.stem;
+    }
+    EXPECT_EQ(add_xverb_ptn(3), 14);
+    EXPECT_EQ(add_xverb_ptn(11), 14);
+    EXPECT_EQ(add_xverb_ptn(4), 15);
+    EXPECT_EQ(add_xverb_ptn(12), 15);
+    EXPECT_EQ(add_xverb_ptn(2), 2);
+    EXPECT_EQ(is_hbGliki(S("키")), 1);
+    EXPECT_EQ(is_hbGliki(S("가")), 0);
+}
+
+TEST_F(Xverb, MainVerbAndAuxiliary)
+{
+    struct { const char *stem; const char *main; const char *aux; int irr, xomi_var; } cases[] = {
+        {"먹어보", "먹", "보", 0, 2},
+        {"도와주", "돕", "주", 2, 6},
+        {"흘러가", "흐르", "가", 3, 7},
+        {"푸르러지", "푸르", "지", 4, 7},
+        {"걸어가", "걸", "가", 0, 2},
+    };
+    for (auto &t : cases) {
+        fresh_frame(&w);
+        int i = add_cand(&w, t.stem, 'V', 11, "다");
+        EXPECT_EQ(run(i), 3) << t.stem;
+        const TUK_KWORD &c = w.cand[i];
+        EXPECT_EQ(U(c.stem), t.main) << t.stem;
+        EXPECT_EQ(U(c.stem2), t.aux) << t.stem;
+        EXPECT_EQ(c.irr, t.irr) << t.stem;
+        EXPECT_EQ(c.xomi, 0) << t.stem;
+        EXPECT_EQ(c.xomi_var, t.xomi_var) << t.stem;
+        EXPECT_EQ(c.patn, 14) << t.stem;
+        EXPECT_NE(c.dinf, 0) << t.stem;
+    }
+}
+
+TEST_F(Xverb, DIrregularTwinOfOneSyllableMainVerb)
+{
+    int i = add_cand(&w, "걸어가", 'V', 11, "다");
+    EXPECT_EQ(run(i), 3);
+    int j = find_stem(&w, "걷");
+    ASSERT_GE(j, 0);
+    EXPECT_EQ(w.cand[j].irr, 1);
+    EXPECT_EQ(w.cand[j].dinf, dicpos_of("Td"));
+    EXPECT_EQ(U(w.cand[j].stem2), "가");
+}
+
+TEST_F(Xverb, NounPlusHaBeforeAuxiliary)
+{
+    int i = add_cand(&w, "공부해보", 'V', 11, "다");
+    EXPECT_EQ(run(i), 3);
+    EXPECT_EQ(U(w.cand[i].stem), "공부하");
+    EXPECT_EQ(w.cand[i].dinf, 10);
+    EXPECT_EQ(w.cand[i].xomi_var, 9);
+    int j = add_cand(&w, "공부시켜보", 'V', 11, "다");
+    EXPECT_EQ(run(j), 3);
+    EXPECT_EQ(w.cand[j].dinf, 10);
+    EXPECT_EQ(w.cand[j].xomi_var, 8);
+    EXPECT_EQ(U(w.cand[j].stem), "공부시키");
+}
+
+TEST_F(Xverb, GeConnective)
+{
+    int i = add_cand(&w, "먹게하", 'V', 11, "다");
+    EXPECT_EQ(run(i), 4);
+    const TUK_KWORD &c = w.cand[i];
+    EXPECT_EQ(U(c.stem), "먹");
+    EXPECT_EQ(U(c.stem2), "하");
+    EXPECT_EQ(c.xomi, 2);
+    EXPECT_EQ(c.patn, 14);
+    int j = add_cand(&w, "먹고보", 'V', 12, "다", "는");
+    EXPECT_EQ(run(j), 4);
+    EXPECT_EQ(w.cand[j].xomi, 1);
+    EXPECT_EQ(w.cand[j].patn, 15);
+}
+
+TEST_F(Xverb, HaBeforeGeStillSplits)
+{
+    fresh_frame(&w, "공부하게하다");
+    int i = add_cand(&w, "공부하게하", 'V', 11, "다");
+    EXPECT_EQ(run(i), 4);
+    EXPECT_EQ(U(w.cand[i].stem), "공부하");
+    EXPECT_EQ(w.cand[i].dinf, 10); /* 하 is a dictionary verb */
+    EXPECT_EQ(w.status, 'W');
+    int j = add_cand(&w, "공부하게뷁", 'V', 11, "다");
+    EXPECT_EQ(run(j), 4);
+    EXPECT_EQ(w.cand[j].dinf, 0);
+    int k = add_cand(&w, "뷁게하", 'V', 11, "다");
+    EXPECT_EQ(run(k), -2); /* only the failed noun + 하 reading */
+    EXPECT_EQ(U(w.cand[k].stem), "뷁게하");
+    EXPECT_EQ(w.cand[k].stem2[0], 0);
+}
+
+TEST_F(Xverb, VowelVariantEndingBlocksFusedSplit)
+{
+    int i = add_cand(&w, "도와주", 'V', 11, "어");
+    w.cand[i].eomi_var = 7;
+    EXPECT_NE(run(i), 3);
+    EXPECT_EQ(U(w.cand[i].stem), "도와주");
+}
+
+TEST_F(Xverb, RecoveryCases)
+{
+    struct { const char *buf; const char *stem; int irr, xv; bool found; } cases[] = {
+        {"먹어", "먹", 0, 2, true},
+        {"도와", "돕", 2, 6, true},
+        {"흘러", "흐르", 3, 7, true},
+        {"푸르러", "푸르", 4, 7, true},
+        {"걸어", "걸", 0, 2, true},
+        {"가", "가", 0, 4, true},
+        {"해", "하", 0, 9, true},
+        {"줘", "주", 0, 7, true},
+        {"뷁어", "뷁", 0, 2, false},
+        {"먹", "먹", 0, 0, false},
+    };
+    for (auto &t : cases) {
+        TUK_KWORD c;
+        clear_kword(&c);
+        char buf[TUK_STEM_SIZE + 2];
+        put(buf, sizeof buf, t.buf);
+        int m = static_cast<int>(std::strlen(buf));
+        EXPECT_EQ(cut_AO_and_rec_irr(buf, m, &c), t.irr) << t.buf;
+        EXPECT_EQ(c.dinf != 0, t.found) << t.buf;
+        if (t.found) {
+            EXPECT_EQ(U(buf), t.stem) << t.buf;
+            EXPECT_EQ(c.xomi_var, t.xv) << t.buf;
+        }
+    }
+}
+
+TEST_F(Xverb, ShortBuffersEndWithoutReading)
+{
+    TUK_KWORD c;
+    clear_kword(&c);
+    char buf[8] = {0};
+    put(buf, sizeof buf, "어");
+    EXPECT_EQ(cut_AO_and_rec_irr(buf, 2, &c), 0);
+    EXPECT_EQ(c.dinf, 0);
+    put(buf, sizeof buf, "워");
+    EXPECT_EQ(cut_AO_and_rec_irr(buf, 2, &c), 2);
+    EXPECT_EQ(c.dinf, 0);
+    EXPECT_EQ(cut_AO_and_rec_irr(buf, 0, &c), 0);
+}
+
+TEST_F(Xverb, ConfirmedWords)
+{
+    const char *stems[] = {"먹어보", "도와주", "흘러가", "푸르러지", "공부해보", "걸어가", "먹게하"};
+    for (const char *s : stems) {
+        fresh_frame(&w);
+        add_cand(&w, s, 'V', 11, "다");
+        head_confirm(&w);
+        EXPECT_EQ(w.status, 'S') << s;
+    }
+}

@@ -1,0 +1,368 @@
+#!/usr/bin/env python3
+"""Makes the project's word list from the installed Debian packages and the
+hand-curated lists of data/words/.
+
+Output: UTF-8, one entry a line, "word<TAB>dicpos<TAB>weight" (a higher
+weight is kept first when the dictionary image is full). Verb and adjective
+entries are stems (the dictionary form without its final 다).
+
+Sources:
+- hunspell-ko (ko.dic + ko.aff): nouns, pronouns, numerals, unit nouns,
+  verbs, adjectives and adverbs. Classes come from the flag aliases: the
+  flags of the "-어" form tell the conjugation (each such flag's rules show
+  how the stem changes: ㄷ -> ㄹ, ㅂ -> 워/와, ㅅ dropped, ㅎ, 르 -> ㄹ러,
+  르 -> 르러, 우 -> 어), the "-는" flag tells a verb from an adjective.
+- libhangul-data (hanja.txt): Sino-Korean readings, used with restraint:
+  the verbal nouns behind verbs of the form noun+하다 that hunspell lacks
+  as nouns, and glossed entries (mostly place names).
+- data/words/*.txt: closed classes and corrections, "word<TAB>dicpos" with
+  an optional weight; corrections.txt overrides ("word<TAB>dicpos" replaces
+  the word's entry in that class, "-word<TAB>dicpos" removes it).
+
+Usage: import_words.py OUT CURATED_DIR [HUNSPELL_DIC HUNSPELL_AFF HANJA_TXT]
+"""
+import os
+import re
+import sys
+import unicodedata
+from collections import defaultdict
+
+HUNSPELL_DIC = "/usr/share/hunspell/ko.dic"
+HUNSPELL_AFF = "/usr/share/hunspell/ko.aff"
+HANJA_TXT = "/usr/share/libhangul/hanja/hanja.txt"
+
+# Weights: curated entries win over imported ones when space runs out.
+W_CURATED, W_VERB, W_ADVERB, W_NOUN = 100, 60, 60, 50
+W_VERBAL_NOUN_BONUS, W_LONG_NOUN_MALUS = 10, 15
+W_HANJA_VERBAL_NOUN, W_PLACE = 30, 5
+
+# Small flags of the hunspell-ko aliases that mark word classes (the ending
+# flags are found by their comments instead).
+F_NOT_ROOT = 1        # inflected forms and copula forms listed as words
+F_PRONOUN = (6, 7)
+F_COMMON_NOUN = 9
+F_UNIT_NOUN = 13
+F_FORBIDDEN = 15
+F_LETTER = 16
+F_AUX_VERB = 18
+F_AUX_ADJ = 22
+F_PARTICLES = 530     # particle flags start here
+F_ADVERB_ONLY = 540
+
+NOUN, VERB, ADVERB = "noun", "verb", "adverb"
+
+# Verbal suffixes: a verb of the form noun + suffix is found through the
+# noun, so it is not stored itself.
+DERIVING_SUFFIXES = ("하", "되", "시키", "스럽", "당하")
+
+# Dicpos strings by (verb?, irregular letter); regular verbs carry both
+# transitive and intransitive classes because the packages do not say.
+VERB_POS = {None: "TI", "d": "TdId", "b": "TbIb", "l": "TlIl", "r": "TlIlIrJl",
+            "s": "TsIs", "u": "Tu", "h": "TI"}
+ADJ_POS = {None: "J", "d": "J", "b": "Jb", "l": "Jl", "r": "Jr", "s": "J",
+           "u": "J", "h": "Jh"}
+INTRANSITIVE_ENDINGS = ("되", "워지", "아지", "어지", "와지", "져", "하여지")
+
+DICPOS_CLASS = {}
+
+
+def dicpos_class(pos):
+    """The class of a dicpos string by its first letter."""
+    if not pos:
+        return None
+    if pos[0] in "NUPM":
+        return NOUN
+    if pos[0] in "BDL":
+        return ADVERB
+    if pos[0] in "TICSJKW":
+        return VERB
+    return None
+
+
+def nfc(s):
+    return unicodedata.normalize("NFC", s)
+
+
+def is_ksc_hangul(word):
+    for ch in word:
+        try:
+            b = ch.encode("euc-kr")
+        except UnicodeEncodeError:
+            return False
+        if len(b) != 2 or not 0xB0 <= b[0] <= 0xC8:
+            return False
+    return bool(word)
+
+
+class WordList:
+    """Entries by (word, class): dicpos strings and the best weight."""
+
+    def __init__(self):
+        self.entries = {}
+        self.order = []
+        self.counts = defaultdict(int)
+
+    def add(self, word, pos, weight, source):
+        cls = dicpos_class(pos)
+        if cls is None or not is_ksc_hangul(word):
+            self.counts["skipped (%s)" % source] += 1
+            return
+        key = (word, cls)
+        if key not in self.entries:
+            self.entries[key] = [[], weight]
+            self.order.append(key)
+        e = self.entries[key]
+        if pos not in e[0]:
+            e[0].append(pos)
+        e[1] = max(e[1], weight)
+        self.counts[source] += 1
+
+    def replace(self, word, pos, weight):
+        cls = dicpos_class(pos)
+        key = (word, cls)
+        if key not in self.entries:
+            self.order.append(key)
+        self.entries[key] = [[pos], weight]
+
+    def remove(self, word, cls):
+        self.entries.pop((word, cls), None)
+
+    def has(self, word, cls):
+        return (word, cls) in self.entries
+
+    def lines(self):
+        for key in self.order:
+            if key in self.entries:
+                poses, weight = self.entries[key]
+                for pos in poses:
+                    yield "%s\t%s\t%d" % (key[0], pos, weight)
+
+
+# ----------------------------------------------------------------- hunspell
+
+def read_aff(path):
+    """Returns (aliases, eo_type, neun_flags): the flag sets of the AF
+    aliases, the conjugation letter (or None) of each "-어" flag, and the
+    flags of the "-는" form."""
+    aliases = [None]
+    labels = {}
+    rules = defaultdict(list)
+    with open(path, encoding="utf-8") as f:
+        seen_count = False
+        for line in f:
+            if line.startswith("AF "):
+                parts = line.split()
+                if not seen_count:
+                    seen_count = True      # "AF <count>"
+                    continue
+                aliases.append(frozenset(int(x) for x in parts[1].split(",")))
+            elif line.startswith("# "):
+                m = re.match(r"# (\d+) '(.*)'", nfc(line.strip()))
+                if m:
+                    labels[int(m.group(1))] = m.group(2)
+            elif line.startswith("SFX "):
+                parts = line.split()
+                if len(parts) >= 5:
+                    flag = int(parts[1]) if parts[1].isdigit() else None
+                    if flag is not None and labels.get(flag) == "-어":
+                        rules[flag].append((nfc(parts[2]), nfc(parts[3])))
+    eo_type = {flag: conjugation_of(rs) for flag, rs in rules.items()}
+    neun = {flag for flag, label in labels.items() if label == "-는"}
+    return aliases, eo_type, neun
+
+
+def jamo(s):
+    return unicodedata.normalize("NFD", s)
+
+
+def rule_conjugation(strip, add):
+    """The irregular letter one "-어" rule shows, or None."""
+    s, a = jamo(strip), jamo(add)
+    if s.endswith(jamo("\u11ae다")) and a.startswith("\u11af"):
+        return "d"                           # ㄷ -> ㄹ
+    if s.endswith(jamo("\u11b8다")) and a.startswith((jamo("워"), jamo("와"))):
+        return "b"                           # ㅂ -> 워/와
+    if s.endswith(jamo("\u11ba다")) and not a.startswith("\u11ba"):
+        return "s"                           # ㅅ dropped
+    if s.endswith(jamo("\u11c2다")):
+        return "h"                           # ㅎ dropped with the vowel change
+    if s.endswith(jamo("르다")) and a.startswith("\u11af"):
+        return "l"                           # 르 -> ㄹ러/ㄹ라
+    if s == jamo("다") and a == jamo("러"):
+        return "r"                           # 르 -> 르러
+    if s.endswith(jamo("\u116e다")) and a == "\u1165":
+        return "u"                           # 우 -> 어
+    return None
+
+
+def conjugation_of(rules):
+    """The irregular letter of a "-어" flag: the one all its rules show;
+    None (regular) when they do not agree."""
+    kinds = {rule_conjugation(strip, add) for strip, add in rules}
+    return kinds.pop() if len(kinds) == 1 else None
+
+
+def read_hunspell(dic, aff, words, stats):
+    aliases, eo_type, neun = read_aff(aff)
+    verbs = []
+    with open(dic, encoding="utf-8") as f:
+        next(f, None)
+        for line in f:
+            line = line.rstrip("\n")
+            if not line:
+                continue
+            word, _, alias = line.partition("/")
+            word = nfc(word)
+            flags = aliases[int(alias)] if alias.isdigit() and int(alias) < len(aliases) else frozenset()
+            if not flags or F_FORBIDDEN in flags or F_LETTER in flags or F_NOT_ROOT in flags:
+                stats["hunspell skipped"] += 1
+                continue
+            eo = [fl for fl in flags if fl in eo_type]
+            if eo:
+                if word.endswith("다") and len(word) > 1:
+                    verbs.append((word[:-1], eo_type[eo[0]], bool(flags & neun), flags))
+                continue
+            has_particles = any(fl >= F_PARTICLES for fl in flags if fl != F_ADVERB_ONLY)
+            if not has_particles:
+                if F_ADVERB_ONLY in flags:
+                    words.add(word, "B", W_ADVERB, "hunspell adverbs")
+                continue
+            if flags & set(F_PRONOUN):
+                words.add(word, "P", W_CURATED - 10, "hunspell pronouns")
+            elif F_UNIT_NOUN in flags:
+                words.add(word, "NU", W_CURATED - 10, "hunspell unit nouns")
+            elif F_COMMON_NOUN in flags:
+                weight = W_NOUN - (W_LONG_NOUN_MALUS if len(word) >= 5 else 0)
+                words.add(word, "N", weight, "hunspell nouns")
+            else:
+                words.add(word, "M", W_CURATED - 10, "hunspell numerals")
+    return verbs
+
+
+def verb_pos(stem, irr, is_verb, flags):
+    if not is_verb:
+        return "JK" if F_AUX_ADJ in flags else ADJ_POS[irr]
+    if F_AUX_VERB in flags and irr is None:
+        return "IWK" if stem.endswith(("가", "오", "나", "지")) else "TWK"
+    if irr is None and stem.endswith(INTRANSITIVE_ENDINGS):
+        return "I"
+    return VERB_POS[irr]
+
+
+def add_verbs(verbs, words, stats):
+    """Stores verb and adjective stems, except those made of a known noun and
+    a verbal suffix; the noun of such a verb is weighted up."""
+    for stem, irr, is_verb, flags in verbs:
+        base = derived_base(stem, words)
+        if base:
+            key = (base, NOUN)
+            words.entries[key][1] = max(words.entries[key][1], W_NOUN + W_VERBAL_NOUN_BONUS)
+            stats["verbs found through their noun"] += 1
+            continue
+        words.add(stem, verb_pos(stem, irr, is_verb, flags), W_VERB, "hunspell verbs and adjectives")
+
+
+def derived_base(stem, words):
+    for sfx in DERIVING_SUFFIXES:
+        if stem.endswith(sfx) and len(stem) - len(sfx) >= 2:
+            base = stem[:-len(sfx)]
+            if words.has(base, NOUN):
+                return base
+    return None
+
+
+# -------------------------------------------------------------------- hanja
+
+def read_hanja(path, verbs, words, stats):
+    """Adds the verbal nouns of noun+하다 verbs that are Sino-Korean readings,
+    and glossed readings (place names), at low weight."""
+    readings, glossed = set(), set()
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            if line.startswith("#") or ":" not in line:
+                continue
+            parts = line.rstrip("\n").split(":")
+            reading = nfc(parts[0])
+            if not 2 <= len(reading) <= 8 or not is_ksc_hangul(reading):
+                continue
+            readings.add(reading)
+            if len(parts) > 2 and parts[2].strip() and len(reading) >= 3:
+                glossed.add(reading)
+    for stem, irr, is_verb, flags in verbs:
+        for sfx in ("하", "되", "시키"):
+            base = stem[:-len(sfx)] if stem.endswith(sfx) else None
+            if base and len(base) >= 2 and base in readings and not words.has(base, NOUN):
+                words.add(base, "N", W_HANJA_VERBAL_NOUN, "hanja verbal nouns")
+                break
+    for reading in sorted(glossed):
+        if not words.has(reading, NOUN):
+            words.add(reading, "N", W_PLACE, "hanja glossed readings")
+
+
+# ------------------------------------------------------------------ curated
+
+def read_curated(directory, words):
+    corrections = None
+    for name in sorted(os.listdir(directory)):
+        path = os.path.join(directory, name)
+        if not name.endswith(".txt"):
+            continue
+        if name == "corrections.txt":
+            corrections = path
+            continue
+        for word, pos, weight in curated_lines(path):
+            words.add(word, pos, weight, "curated " + name[:-4])
+    if corrections:
+        for word, pos, weight in curated_lines(corrections):
+            if word.startswith("-"):
+                words.remove(word[1:], dicpos_class(pos))
+                words.counts["corrections (removed)"] += 1
+            else:
+                words.replace(word, pos, weight)
+                words.counts["corrections (set)"] += 1
+
+
+def curated_lines(path):
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            line = line.rstrip("\n")
+            if not line.strip() or line.lstrip().startswith("#"):
+                continue
+            fields = line.split("\t")
+            if len(fields) < 2:
+                continue
+            weight = W_CURATED
+            if len(fields) > 2 and fields[2].strip().lstrip("-").isdigit():
+                weight = int(fields[2])
+            yield fields[0].strip(), fields[1].strip(), weight
+
+
+def main(argv):
+    if len(argv) < 3:
+        sys.stderr.write(__doc__)
+        return 2
+    out, curated = argv[1], argv[2]
+    dic = argv[3] if len(argv) > 3 else HUNSPELL_DIC
+    aff = argv[4] if len(argv) > 4 else HUNSPELL_AFF
+    hanja = argv[5] if len(argv) > 5 else HANJA_TXT
+    words = WordList()
+    stats = defaultdict(int)
+    verbs = []
+    if os.path.exists(dic) and os.path.exists(aff):
+        verbs = read_hunspell(dic, aff, words, stats)
+    else:
+        sys.stderr.write("import_words: %s not found; curated lists only\n" % dic)
+    if os.path.exists(hanja):
+        read_hanja(hanja, verbs, words, stats)
+    add_verbs(verbs, words, stats)
+    read_curated(curated, words)
+    with open(out, "w", encoding="utf-8") as f:
+        for line in words.lines():
+            f.write(line + "\n")
+    for name, n in sorted(list(words.counts.items()) + list(stats.items())):
+        print("  %-40s %6d" % (name, n))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
