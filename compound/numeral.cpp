@@ -214,8 +214,9 @@ static int classify_numeral(const char *word, int prefix_mode, bool check_order)
     if (r.refused)
         return TUK_NUM_NONE;
     const char *rest = word + r.length;
-    /* A counter noun alone (원, 년) is no numeral: it needs a numeral part. */
-    if (*rest && r.length > 0 && is_numeric_noun(rest, prefix_mode))
+    /* A counter noun with no numeral part before it still counts, so that
+     * 삼천 원 is joined into 삼천원; numeral2number writes nothing for it. */
+    if (*rest && is_numeric_noun(rest, prefix_mode))
         return is_ordinary_won(r, rest) ? TUK_NUM_NONE : TUK_NUM_COUNTER;
     if (r.length == 0)
         return TUK_NUM_NONE;

@@ -19,9 +19,12 @@ constexpr int kssm_of(char16_t u)
     return 0x8000 | (l + 2) << 10 | kssm_vowel[v] << 5 | (t <= 16 ? t + 1 : t + 2);
 }
 
-/* The KSSM code of the KS C 5601 character at p, 0 when it is none. */
+/* The KSSM code of the KS C 5601 character at p, 0 when it is none; the
+ * byte after a NUL is never read. */
 inline int ksc_syllable_at(const char *p)
 {
+    if (!p[0])
+        return 0;
     return KSSMcode((unsigned char)p[0], (unsigned char)p[1]);
 }
 

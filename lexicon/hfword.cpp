@@ -172,9 +172,9 @@ static void copy_field(char *field, int size, const char *src, int n)
 {
     int m = 0;
     while (m < n) {
-        int step = ((unsigned char)src[m] & 0x80) && m + 1 < n ? 2 : 1;
-        if (m + step > size - 1)
-            break;
+        int step = ((unsigned char)src[m] & 0x80) && src[m + 1] ? 2 : 1;
+        if (m + step > n || m + step > size - 1)
+            break;      /* never half a character */
         m += step;
     }
     memcpy(field, src, (size_t)m);

@@ -17,6 +17,7 @@
 #include "tuk_decomp.h"
 #include "tuk_token.h"
 #include "tuk_syllable.h"
+#include "tuk_numeral.h"
 
 /* A word is analysed from a copy of at most this many bytes. */
 static const int WORD_COPY_LIMIT = 54;
@@ -235,8 +236,8 @@ void morph_anal_TS(const char *text, TUK_OUTPUT *table, struct TUK_TOKENS *token
     if (n)
         memcpy(work, text, n);
     work[n] = 0;
-    /* Attach point: numerals split over two words are joined here, in the
-     * working copy, once the numeral joining exists. */
+    if (rm->NumeralConversion)
+        adjust_numerals(work);
 
     rm->error_code = 0;
     sent2words(work, table, rm);

@@ -10,6 +10,7 @@ classes merged into one dicpos string when the table has one.
 
 Usage: build_handic.py OUT_DIC OUT_CPP WORDLIST...
 """
+import os
 import sys
 from collections import defaultdict, OrderedDict
 
@@ -318,8 +319,15 @@ def write_tables(path, tables):
             out.append("    " + " ".join("{%d,%d}," % tuple(r) for r in rows[i:i + 8]))
         out.append("};")
         out.append("")
-    with open(path, "w", encoding="ascii") as f:
-        f.write("\n".join(out))
+    write_atomically(path, ("\n".join(out) + "\n").encode("ascii"))
+
+
+def write_atomically(path, data):
+    """Writes through a temporary file so that a reader never sees half."""
+    tmp = path + ".tmp"
+    with open(tmp, "wb") as f:
+        f.write(data)
+    os.replace(tmp, path)
 
 
 def report(counts, entries, image_used):
@@ -347,8 +355,7 @@ def main(argv):
     entries = enforce_blocks(entries, counts)
     entries = enforce_image(entries, counts)
     image, tables, offsets = layout(entries)
-    with open(out_dic, "wb") as f:
-        f.write(image)
+    write_atomically(out_dic, image)
     write_tables(out_cpp, tables)
     report(counts, entries, sum(e.size() for e in entries))
     return 0

@@ -218,6 +218,16 @@ TEST(Stopwords, MissingFileIs51AndKeepsTheEarlierList)
     EXPECT_EQ(stop("그리고"), '0');
 }
 
+TEST(Stopwords, DirectoryIsNoStopwordFile)
+{
+    TUK_RUNMODE rm = fresh_record();
+    ASSERT_EQ(load_words(&rm, "kept.dic", ksc("0그리고\n")), 0);
+    rm.StopDicName[0] = '\0';  // the path is the directory itself
+    EXPECT_EQ(load_stopdic(&rm), 1);
+    EXPECT_EQ(rm.error_code, TUK_ERR_STOPDIC);
+    EXPECT_EQ(stop("그리고"), '0');
+}
+
 TEST(Stopwords, AbsoluteNameIgnoresTheDirectory)
 {
     TUK_RUNMODE rm = fresh_record();

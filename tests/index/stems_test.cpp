@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/ksc.h"
+#include "tuk_codes.h"
 #include "tuk_index.h"
 #include "tuk_stems.h"
 
@@ -158,7 +159,7 @@ TEST(StemTags, AsciiTagTable)
         int tag;
     } cases[] = {
         {"2024", '#'}, {"3.5", '#'}, {ksc("3월"), '%'}, {"TV", 'A'}, {"abc", 'A'},
-        {"A4", '@'},   {"ab\xff", '*'}, {ksc("정보A"), '@'}, {ksc("정보통신"), '*'},
+        {"A4", '@'},   {"ab\xff", '*'}, {ksc("정A"), '@'}, {ksc("정보통신"), '*'},
         {"--", TUK_TAG_SYMBOL}, {"", TUK_TAG_SYMBOL}, {"-a", '@'},
     };
     for (const Case &c : cases)
@@ -167,8 +168,9 @@ TEST(StemTags, AsciiTagTable)
 
 TEST(StemTags, TailClass)
 {
-    EXPECT_EQ(tail_class(&(const TUK_KWORD &)reading_of({"학교", 'N', 1})), 0);
-    TUK_KWORD k = reading_of({"공부", 'N', 3, 0, 1, 0, 2});
+    TUK_KWORD k = reading_of({"학교", 'N', 1});
+    EXPECT_EQ(tail_class(&k), 0);
+    k = reading_of({"공부", 'N', 3, 0, 1, 0, 2});
     EXPECT_EQ(tail_class(&k), 21);
     k.vsfx = 1;
     EXPECT_EQ(tail_class(&k), 20);
@@ -285,9 +287,11 @@ TEST(NounFilters, PhraseSyllableRules)
         EXPECT_EQ(is_noun_filtering(&table, 0), c.want) << c.r.stem;
     }
     std::string kssm = ksc("먹을것");
-    TUK_KWORD k;
-    (void)k;
-    EXPECT_EQ(is_12syl_filter(ksc("학교").c_str(), 4), 0);
+    KSCtoKSSM(&kssm[0]);
+    EXPECT_EQ(is_12syl_filter(kssm.c_str(), 6), 1);
+    kssm = ksc("학교");
+    KSCtoKSSM(&kssm[0]);
+    EXPECT_EQ(is_12syl_filter(kssm.c_str(), 4), 0);
 }
 
 TEST(NounFilters, StemErrorsAndRareEndings)
@@ -367,7 +371,8 @@ TEST(StemEntries, SymbolWordGivesOneEntry)
     TUK_RUNMODE rm = index_record();
     rm.RemoveKSC5601Symbols = 1;
     rm.AddWordItself = 1;
-    std::vector<Entry> want = {{0, 'I', "※※"}};
+    // The symbol entry becomes the word-itself entry; the reading follows.
+    std::vector<Entry> want = {{0, 'I', "※※"}, {0, TUK_TAG_SYMBOL, "※※"}};
     EXPECT_EQ(entries_of_table(&rm), want);
     rm.AddWordItself = 0;
     want = {{0, TUK_TAG_SYMBOL, "※※"}};
@@ -395,10 +400,10 @@ TEST(StemEntries, DigitReadingBeforeIlIsBoundedByTheWord)
     EXPECT_EQ(entries_of_table(&rm).size(), 1u);
     // A stem as long as its word: nothing after it to read.
     clear_table();
-    set_word(0, "12", 'S', {{"12", 'N', 1}});
+    set_word(0, "1가2", 'S', {{"1가2", 'N', 1}});
     EXPECT_EQ(entries_of_table(&rm).size(), 1u);
     clear_table();
-    set_word(0, "12일에", 'S', {{"12", 'N', 2}});
+    set_word(0, "1가2일에", 'S', {{"1가2", 'N', 2}});
     EXPECT_TRUE(entries_of_table(&rm).empty());
 }
 

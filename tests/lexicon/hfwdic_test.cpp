@@ -92,7 +92,7 @@ TEST_F(HfDic, LoadAndLookup)
 
 TEST_F(HfDic, FillsTheFrame)
 {
-    load(ksc("가다\tV2z0300Vhz0f00\n학교에\tN4n0000N2n0000c6n0000\n학생\tu4m0000\n"));
+    load(ksc("가다\tV2z0300Vhz0f00\n학교에\tN4n0000N2n0000c6n0000\n학생\tu4m0000\n학생이\tN3n0000\n"));
     TUK_WORD w;
     memset(&w, 0x55, sizeof(w));
     EXPECT_EQ(morph_anal_HFdic(ksc("나무").c_str(), &w), nullptr);
@@ -133,6 +133,11 @@ TEST_F(HfDic, FillsTheFrame)
     EXPECT_EQ(w.cand[0].pos, 'N');
     EXPECT_EQ(w.cand[0].pos2, 'u');
     EXPECT_EQ(w.cand[0].dinf, 0);
+
+    /* an odd stem length never keeps half a syllable */
+    ASSERT_EQ(morph_anal_HFdic(ksc("학생이").c_str(), &w), &w);
+    EXPECT_STREQ(w.cand[0].stem, ksc("학").c_str());
+    EXPECT_STREQ(w.cand[0].josa, ksc("생이").c_str());
 }
 
 TEST_F(HfDic, TenReadingsAtMost)

@@ -13,6 +13,8 @@
 #include "tuk_codes.h"
 #include "tuk_maindic.h"
 #include "tuk_open.h"
+#include "tuk_cnndic.h"
+#include "tuk_usrdic.h"
 
 namespace {
 
@@ -150,6 +152,67 @@ TEST_F(MainDic, NounRecogniserLookupWritesTheCandidate)
     c.dinf = 9;
     EXPECT_EQ(acc_noun_dic2(m.c_str(), (int)m.size(), &c), 0);
     EXPECT_EQ(c.dinf, 0);
+}
+
+TEST_F(MainDic, CompoundNounDictionaryAnswersAfterTheMainOne)
+{
+    TUK_RUNMODE rm = dir_record(TUK_TEST_XDIC);
+    snprintf(rm.CnnDicName, sizeof rm.CnnDicName, "tuk-cnn.dic");
+    ASSERT_EQ(load_cnndic(&rm), 0);
+    EXPECT_EQ(noun("정보검색"), 100);
+    EXPECT_EQ(noun("정보검"), 0);
+    EXPECT_EQ(noun("정보검색기"), 0);
+    TUK_KWORD c;
+    memset(&c, 0, sizeof c);
+    std::string s = kssm("형태소분석");
+    EXPECT_EQ(acc_noun_dic2(s.c_str(), (int)s.size(), &c), 100);
+    EXPECT_EQ(c.dinf, 100);
+    EXPECT_EQ(c.pos2, 'C');
+}
+
+TEST_F(MainDic, CompoundNounsLongerThanEightSyllablesAreNotAsked)
+{
+    std::string dir = std::string(TUK_BINARY_DIR) + "maindic-cnn/";
+    ASSERT_EQ(system(("mkdir -p '" + dir + "'").c_str()), 0);
+    tuktest::write_file(dir + "cnn.dic", tuktest::ksc("대한민국임시정부청\t45\n"
+                                                      "대한민국정부\t42\n"));
+    TUK_RUNMODE rm = dir_record(dir);
+    snprintf(rm.CnnDicName, sizeof rm.CnnDicName, "cnn.dic");
+    ASSERT_EQ(load_cnndic(&rm), 0);
+    ASSERT_NE(acc_cnndic(kssm("대한민국임시정부청").c_str()), nullptr);
+    EXPECT_EQ(noun("대한민국임시정부청"), 0);
+    EXPECT_EQ(noun("대한민국정부"), 100);
+    TUK_RUNMODE fx = dir_record(TUK_TEST_XDIC);
+    snprintf(fx.CnnDicName, sizeof fx.CnnDicName, "tuk-cnn.dic");
+    ASSERT_EQ(load_cnndic(&fx), 0);
+}
+
+TEST_F(MainDic, UserDictionaryIsAskedFirstWhateverTheLength)
+{
+    std::string dir = std::string(TUK_BINARY_DIR) + "maindic-usr/";
+    ASSERT_EQ(system(("mkdir -p '" + dir + "'").c_str()), 0);
+    tuktest::write_file(dir + "usr.dic", tuktest::ksc("대한민국임시정부청 N\n"
+                                                      "아름답게빛나보이 T\n"
+                                                      "사과 NPUM\n"
+                                                      "자동차 NP\n"));
+    TUK_RUNMODE rm = dir_record(dir);
+    snprintf(rm.UserDicName, sizeof rm.UserDicName, "usr.dic");
+    ASSERT_EQ(load_usrdic(&rm), 0);
+    EXPECT_EQ(noun("대한민국임시정부청"), 1);    /* 18 bytes: only the user dictionary */
+    EXPECT_EQ(verb("아름답게빛나보이"), 15);     /* 14 bytes */
+    EXPECT_EQ(noun("사과"), 1);                  /* index 12 is no user noun */
+    EXPECT_EQ(noun("자동차"), 4);
+    TUK_KWORD c;
+    memset(&c, 0, sizeof c);
+    std::string s = kssm("자동차");
+    EXPECT_EQ(acc_noun_dic2(s.c_str(), (int)s.size(), &c), 4);
+    EXPECT_EQ(c.pos2, 'n');
+    /* Back to the fixture's empty user dictionary. */
+    TUK_RUNMODE fx = dir_record(TUK_TEST_XDIC);
+    snprintf(fx.UserDicName, sizeof fx.UserDicName, "tuk-usr.dic");
+    ASSERT_EQ(load_usrdic(&fx), 0);
+    EXPECT_EQ(noun("대한민국임시정부청"), 0);
+    EXPECT_EQ(noun("자동차"), 1);
 }
 
 TEST(MainDicStrings, AllHangul)

@@ -150,6 +150,7 @@ TEST(ScoreAdjust, ListedWords)
     EXPECT_EQ(w.best[1], 0);
 
     /* With one ranked reading nothing is promoted. */
+    r.stem = "고양";
     make_frame(&w, "고양이란", 'S', {r, noun("고양이")});
     rank_all(&w, {40});
     score_adjust(&w);

@@ -133,7 +133,7 @@ TEST(ScoreFailed, EndingTests)
     EXPECT_FALSE(is_rareEomi_Wi(gi.c_str()));
     EXPECT_FALSE(is_rareEomi(""));
     EXPECT_EQ(lastsyl("a"), 0);
-    EXPECT_EQ(lastsyl(ga.c_str()), 0x95A1);
+    EXPECT_EQ(lastsyl(ga.c_str()), 0x9461);  /* 다 */
     std::string nvm = kssm("귀찮"), nvm_long = kssm("귀찮은");
     EXPECT_FALSE(is_maybe_NVM(nvm.c_str()));
     std::string three = kssm("아주많");

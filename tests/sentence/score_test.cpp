@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include "score_frames.h"
 #include "tuk_score.h"
+#include "tuk_analyse.h"
+#include "tuk_maindic.h"
 
 using namespace tuktest;
 using V = std::vector<int>;
@@ -287,4 +289,41 @@ TEST(ScoreMoreResult, CopulaReadingGetsNounBeside)
     w.cand[0].eomi[1] = 0x41;
     w.cand[0].eomi[2] = 0;
     ASSERT_TRUE(is_WiD_WiQ_WiI_hbQ(&w.cand[0]));
+}
+
+/* Words analysed with the fixture lexicon: whatever readings the analysis
+ * gives, the ranked list is sorted and the array holds every candidate. */
+TEST(ScoreAnalysed, RealFramesKeepTheirInvariants)
+{
+    TUK_RUNMODE dic = record_for(TUK_TEST_XDIC);
+    ASSERT_EQ(load_handic(&dic), 0);
+    const char *words[] = {"학교에", "사과를", "학교", "사랑하고", "정보검색은", "김영은",
+                           "먹었다", "경쟁력이", "생각치", "익숙치", "자동차도", "가"};
+    for (const char *u : words) {
+        TUK_WORD w;
+        memset(&w, 0, sizeof(w));
+        morph_anal_kscword(ksc(u).c_str(), &w, &dic);
+        SCOPED_TRACE(u);
+        EXPECT_TRUE(array_is_permutation(&w));
+        for (int i = 0; i + 1 < w.nbest; i++)
+            EXPECT_LE(w.cand[w.best[i]].score, w.cand[w.best[i + 1]].score);
+        if (w.status == 'S') {
+            EXPECT_GE(w.nbest, 1);
+        }
+    }
+}
+
+TEST(ScoreAnalysed, ConfirmedNounWithParticle)
+{
+    TUK_RUNMODE dic = record_for(TUK_TEST_XDIC);
+    ASSERT_EQ(load_handic(&dic), 0);
+    TUK_WORD w;
+    memset(&w, 0, sizeof(w));
+    morph_anal_kscword(ksc("학교에").c_str(), &w, &dic);
+    ASSERT_EQ(w.status, 'S');
+    ASSERT_GE(w.nbest, 1);
+    const TUK_KWORD *b = &w.cand[w.best[0]];
+    EXPECT_EQ(b->pos, 'N');
+    EXPECT_EQ(b->patn, 2);
+    EXPECT_EQ(b->score, 20);
 }

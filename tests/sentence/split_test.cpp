@@ -78,14 +78,14 @@ TEST(Split, TableOfTexts)
         {"-12 +3 --3", 1, {"-12", "+3", "--", "3"}, 'T', 0},
         {"  \t x", 1, {"x"}, 'T', 0},
         {rep("★", 25), 1, {rep("★", 18), rep("★", 7)}, 'T', 0},
-        {rep("-", 60), 1, {rep("-", 53), rep("-", 7)}, 'T', 0},
+        {rep("-", 60), 1, {rep("-", 53), rep("-", 7)}, 'T', 152},   /* stem cut */
         {s35, 1, {rep("가", 27), rep("가", 8)}, 'T', 151},
         {rep("가", 27) + " 나", 1, {rep("가", 27), "나"}, 'T', 151},
         {rep("가", 27), 1, {rep("가", 27)}, 'T', 0},
         {rep("a", 53) + "가나", 1, {rep("a", 53) + "가", "나"}, 'T', 151},
         /* joined separator at the length limit */
-        {rep("a", 52) + "-b가나", 1, {rep("a", 52) + "-b", "가나"}, 'T', 151},
-        {rep("1", 52) + ",2가", 1, {rep("1", 52) + ",2", "가"}, 'T', 151},
+        {"가" + rep("a", 50) + "-b가나", 1, {"가" + rep("a", 50) + "-b", "가나"}, 'T', 151},
+        {"가" + rep("1", 50) + ",2가", 1, {"가" + rep("1", 50) + ",2", "가"}, 'T', 151},
     };
     for (const SplitCase &c : cases) {
         TUK_RUNMODE rm = record(c.code_input);
@@ -157,8 +157,9 @@ TEST(Split, LongText)
     EXPECT_EQ(TukOut.nword, 100);
     EXPECT_EQ(rm.error_code, 162);   /* the later status */
     rm = record(1);
-    cut(rep("a", 2047), rm);
+    cut(ksc(rep("가", 1100)), rm);
     EXPECT_EQ(rm.error_code, 151);
+    EXPECT_EQ(TukOut.nword, 41);
     EXPECT_EQ(strlen(TukOut.text), 2047u);
 }
 
@@ -238,6 +239,43 @@ TEST(Split, Predicates)
     EXPECT_TRUE(is_word_boundary('a', ' ', 'b', 0, &in1));
     EXPECT_FALSE(is_word_boundary('a', '\'', 's', 0, &in1));
     EXPECT_EQ(*skip_blanks("\x01\x20x"), 'x');
+}
+
+} // namespace
+
+namespace {
+
+/* Random mixtures of the byte classes the cutter tells apart: every word
+ * stays within its frame, the table within its limits. */
+TEST(Split, RandomTextsStayInBounds)
+{
+    static const unsigned char pool[] = {
+        ' ', '\t', '\n', '.', ',', '-', '+', '@', '\'', 's', 'a', 'Z', '1', '9', '?', '!',
+        '#', 0xA1, 0xA4, 0xFD, 0xB0, 0xC8, 0xFE, 0xCA, 0xA1, 0x81, 0x41, 0xC6, 0x7F, 0x01,
+    };
+    unsigned long seed = 12345;
+    std::string text;
+    for (int round = 0; round < 3000; round++) {
+        text.clear();
+        int len = (int)(seed % 300);
+        for (int i = 0; i < len; i++) {
+            seed = seed * 6364136223846793005UL + 1442695040888963407UL;
+            text += (char)pool[(seed >> 33) % sizeof(pool)];
+        }
+        for (int input : {0, 1}) {
+            TUK_RUNMODE rm;
+            memset(&rm, 0, sizeof(rm));
+            rm.HangulCodeInput = (unsigned char)input;
+            int n = sent2words(text.c_str(), &TukOut, &rm);
+            ASSERT_GE(n, 0);
+            ASSERT_LE(n, 100);
+            for (int i = 0; i < n; i++) {
+                ASSERT_GT(strlen(TukOut.words[i].word), 0u);
+                ASSERT_LE(strlen(TukOut.words[i].word), 55u);
+                ASSERT_LE(TukOut.words[i].ncand, 1);
+            }
+        }
+    }
 }
 
 } // namespace

@@ -246,3 +246,62 @@ TEST(NounSteps, SuffixClasses)
     EXPECT_EQ(n2v_chg_ptn(2), 12);
     EXPECT_EQ(n2v_chg_ptn(3), 3);
 }
+
+TEST_F(Noun, NominalMWithBIrregularStem)
+{
+    /* 도움 + 이: 도우 + ㅁ, and the ㅂ-irregular 돕 the pre-final step adds */
+    fresh_frame(&w, "도움이");
+    int i = add_cand(&w, "도움", 'N', 2, "", "이");
+    EXPECT_EQ(noun(i), 1);
+    int j = find_stem(&w, "돕");
+    ASSERT_GE(j, 0);
+    EXPECT_EQ(w.cand[j].pos, 'V');
+    EXPECT_EQ(w.cand[j].eomi_var, 13);
+    EXPECT_EQ(w.cand[j].dinf, dicpos_of("Tb"));
+    EXPECT_EQ(static_cast<unsigned char>(w.cand[j].eomi[0]), 0xA0);
+    EXPECT_EQ(w.cand[j].eomi[1], 0x41);
+}
+
+TEST(NounHead, PartialMatchBounds)
+{
+    EXPECT_EQ(get_word_partialmatch("ab"), -1);
+    std::string longword(100, 'a');
+    EXPECT_EQ(get_word_partialmatch(longword.c_str()), -1);
+    std::string k = tuktest::ksc("학교학교학교학교학교학교학교학교");
+    char flags[128] = {0}, out[64];
+    int h = set_head(k.c_str(), flags, out);
+    EXPECT_LE(h, 20);
+    EXPECT_EQ(static_cast<int>(std::strlen(out)), h);
+}
+
+#include "tuk_usrdic.h"
+
+TEST_F(Noun, SingleClassWordFromTheUserDictionary)
+{
+    std::string word = tuktest::ksc("매우");
+    ASSERT_EQ(dynamic_udman(word.c_str(), "N", 'i'), 1);
+    /* a user noun that is also an adverb of the main dictionary: both */
+    int i = add_cand(&w, "매우", 'Z', 1);
+    EXPECT_EQ(is_single(&w, i, 4, &w.cand[i]), 5);
+    EXPECT_EQ(w.cand[i].pos, 'N');
+    EXPECT_EQ(w.cand[i].pos2, 'n');
+    EXPECT_EQ(w.cand[i].dinf, 1);
+    ASSERT_EQ(w.ncand, 2);
+    EXPECT_EQ(w.cand[1].pos, 'Z');
+    EXPECT_EQ(w.cand[1].dinf, 94);
+    EXPECT_EQ(dynamic_udman(word.c_str(), "N", 'd'), 1);
+
+    std::string verb = tuktest::ksc("퀴퀴");
+    ASSERT_EQ(dynamic_udman(verb.c_str(), "T", 'i'), 1);
+    int j = add_cand(&w, "퀴퀴", 'Z', 1);
+    EXPECT_EQ(is_single(&w, j, 4, &w.cand[j]), 0);
+    EXPECT_EQ(w.cand[j].dinf, 0);
+    EXPECT_EQ(dynamic_udman(verb.c_str(), "T", 'd'), 1);
+
+    std::string cn = tuktest::ksc("학교사랑");
+    ASSERT_EQ(dynamic_udman(cn.c_str(), "c", 'i'), 1);
+    int k = add_cand(&w, "학교사랑", 'Z', 1);
+    EXPECT_EQ(is_single(&w, k, 8, &w.cand[k]), 2);
+    EXPECT_EQ(w.cand[k].pos2, 'C');
+    EXPECT_EQ(dynamic_udman(cn.c_str(), "c", 'd'), 1);
+}

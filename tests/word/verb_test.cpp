@@ -192,3 +192,18 @@ TEST_F(Verb, RuleAClearsTheLReading)
     w.cand[j].pomi = 4;
     EXPECT_EQ(dic_access(&w, j), 1);
 }
+
+TEST_F(Verb, OneSyllableStemStopsAfterTheDictionary)
+{
+    /* 가지만: the copula reading is added, then the verb 가 decides; no
+     * suffix, prefix or auxiliary step runs */
+    int i = add_cand(&w, "가", 'V', 11, "지만");
+    EXPECT_EQ(run(i), 1);
+    EXPECT_EQ(w.cand[i].dinf, dicpos_of("I"));
+    ASSERT_EQ(w.ncand, 2);
+    EXPECT_EQ(w.cand[1].pos, 'N');
+    EXPECT_EQ(w.cand[1].vsfx, 1);
+    int j = add_cand(&w, "하", 'V', 11, "고");
+    EXPECT_EQ(run(j), 1);
+    EXPECT_EQ(w.cand[j].vsfx, 0);
+}
