@@ -9,6 +9,7 @@
 #include "index_syllables.h"
 #include "keylist_internal.h"
 #include "tuk_index.h"
+#include "tuk_numeral.h"
 #include "tuk_stems.h"
 
 char KeyList[TUK_KEYLIST_SIZE];
@@ -254,17 +255,17 @@ static char *write_verb_record(KeyWriter *kw, const TUK_STEM *e, const TUK_RUNMO
     return finish_record(kw);
 }
 
-/* Numeral attach point: a numeral term is rewritten as digits here once
- * the numeral recogniser provides is_num_string and numeral2number. It
- * returns the numeral type (0: not a numeral, and out is left alone) and
- * writes the digit form into out, at most size bytes with its NUL. */
+/* A numeral term rewritten as digits into out (size bytes). Returns -1
+ * when the term is no numeral (out untouched), else the numeral type that
+ * numeral2number gives (0 leaves its unconverted form in out). */
 static int convert_numeral(const char *term, char *out, int size, const TUK_RUNMODE *rm)
 {
-    (void)term;
-    (void)out;
-    (void)size;
     (void)rm;
-    return 0;
+    if (strlen(term) <= 2 || !is_num_string(term, 0))
+        return -1;
+    if (strlen(term) + TUK_NUMERAL_EXTRA > (size_t)size)
+        return -1;
+    return numeral2number(term, out);
 }
 
 /* Component attach point: compound-noun and alphanumeric components of
@@ -295,14 +296,14 @@ static char *write_entry_record(KeyWriter *kw, TUK_STEM *entries, int k, int tag
         return NULL;
     int term_at = kw->pos;
     char digits[TUK_KEYLIST_SIZE / 8];
-    int type = 0, delta = 0;
-    if (rm->NumeralConversion && strlen(e->term) > 2)
+    int type = -1, delta = 0;
+    if (rm->NumeralConversion)
         type = convert_numeral(e->term, digits, (int)sizeof digits, rm);
-    if (type) {
+    if (type >= 0) {
         delta = (int)strlen(digits) - (int)strlen(e->term);
-        if (e->tag != 'I')
+        if (type && e->tag != 'I')
             kw->buf[kw->used + TUK_KEY_TAG] = (char)type;
-        if (!put_text(kw, digits))
+        if (!digits[0] || !put_text(kw, digits))
             return NULL;
     } else {
         if (k > 0 && nrec > 0 && entries[k - 1].wno == e->wno && exist_indexterm(entries, k, rm))
@@ -314,7 +315,7 @@ static char *write_entry_record(KeyWriter *kw, TUK_STEM *entries, int k, int tag
     }
     if (extra)
         kw->buf[term_at - 1] = (char)('0' + strlen(e->term));
-    if (!rm->AddAlphanumsWithHangul && type)
+    if (!rm->AddAlphanumsWithHangul && type > 0)
         return NULL;
     char *rec = finish_record(kw);
     if (!rec)
@@ -390,15 +391,18 @@ int write_word_list(char *keybuf, TUK_OUTPUT *ts, TUK_RUNMODE *rm)
         if (!start_record(&kw, 0, listing_tag(word), 0, 0))
             break;
         char digits[TUK_KEYLIST_SIZE / 8];
-        int type = 0;
-        if (rm->NumeralConversion && strlen(word) > 2)
+        int type = -1;
+        if (rm->NumeralConversion)
             type = convert_numeral(word, digits, (int)sizeof digits, rm);
-        if (type && !rm->AddAlphanumsWithHangul)
+        if (type > 0 && !rm->AddAlphanumsWithHangul)
             continue;
         int delta = 0;
-        if (type) {
+        if (type >= 0) {
             delta = (int)strlen(digits) - (int)strlen(word);
-            kw.buf[kw.used + TUK_KEY_TAG] = (char)type;
+            if (type)
+                kw.buf[kw.used + TUK_KEY_TAG] = (char)type;
+            if (!digits[0])
+                continue;
             if (!put_text(&kw, digits))
                 break;
         } else {

@@ -390,3 +390,24 @@ TEST(KeyList, OlderDuplicateTestWalksBackOverRecords)
     rm.RemoveDupStemsForDiffPOS = 0;
     EXPECT_EQ(exist_indexterm_OLD(probe.list.data(), 0, terms[2] - 2, nrec, &rm), 0);
 }
+
+TEST(KeyList, NumeralsBecomeDigits)
+{
+    TUK_RUNMODE rm = index_record();
+    rm.NumeralConversion = 1;
+    rm.AddAlphanumsWithHangul = 1;
+    Entries e;
+    e.add(0, 'N', "삼천");
+    e.add(1, 'N', "학교");
+    std::vector<Key> got = write(e, &rm);
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_EQ(got[0].term, "3000");
+    EXPECT_NE(got[0].tag, 'N');
+    EXPECT_EQ(got[1], (Key{1, 'N', "학교"}));
+    rm.AddAlphanumsWithHangul = 0;
+    std::vector<Key> want = {{1, 'N', "학교"}};
+    EXPECT_EQ(write(e, &rm), want);
+    rm.NumeralConversion = 0;
+    want = {{0, 'N', "삼천"}, {1, 'N', "학교"}};
+    EXPECT_EQ(write(e, &rm), want);
+}

@@ -221,6 +221,19 @@ class Opens(unittest.TestCase):
                          [(0, N, ksc(u'학교들')), (0, N, ksc(u'학교'))])
         dic.remove()
 
+    def test_extra_bytes_of_style_six_lead_the_term(self):
+        dic = Dicdir(config='MorphOutputStyleForm=6\n')
+        h = dic.open()
+        self.assertEqual(_tuk.tuk_get_stems(ksc(u'학교에'), h), [(0, N, '04' + ksc(u'학교'))])
+        dic.remove()
+
+    def test_word_itself_comes_before_its_stems(self):
+        dic = Dicdir()
+        h = dic.open('i')
+        self.assertEqual(_tuk.tuk_get_stems(ksc(u'학교에'), h),
+                         [(0, ord('I'), ksc(u'학교에')), (0, N, ksc(u'학교'))])
+        dic.remove()
+
     def test_word_listing_gives_at_most_99_terms(self):
         dic = Dicdir(config='Query=3\n')
         h = dic.open()

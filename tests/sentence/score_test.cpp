@@ -284,11 +284,24 @@ TEST(ScoreMoreResult, CopulaReadingGetsNounBeside)
     b.vsfx = 1;
     b.eomi_var = 13;
     b.eomi = "ㄴ";
-    make_frame(&w, "사관", 'S', {b, noun("사관", 1)});
+    make_frame(&w, "사관", 'W', {b, noun("사관", 1)});
     w.cand[0].eomi[0] = (char)0x90;  /* the lone consonant ㄴ */
     w.cand[0].eomi[1] = 0x41;
     w.cand[0].eomi[2] = 0;
     ASSERT_TRUE(is_WiD_WiQ_WiI_hbQ(&w.cand[0]));
+    basic_score(&w, &rm);
+    /* The noun is ranked beside at 70, lowered to 35, the copula reading
+     * set 10 above it and then corrected. */
+    EXPECT_EQ(ranked(&w), (V{1, 0}));
+    EXPECT_EQ(w.cand[1].score, 35);
+    EXPECT_EQ(w.cand[0].score, 44);
+
+    /* A stem ending in 적 over 4 bytes, or a suffix 들, blocks the rule. */
+    put_kssm(w.cand[0].stem, sizeof(w.cand[0].stem), "과학적");
+    EXPECT_FALSE(is_WiD_WiQ_WiI_hbQ(&w.cand[0]));
+    put_kssm(w.cand[0].stem, sizeof(w.cand[0].stem), "사과");
+    w.cand[0].nsfx = 1;
+    EXPECT_FALSE(is_WiD_WiQ_WiI_hbQ(&w.cand[0]));
 }
 
 /* Words analysed with the fixture lexicon: whatever readings the analysis
@@ -326,4 +339,23 @@ TEST(ScoreAnalysed, ConfirmedNounWithParticle)
     EXPECT_EQ(b->pos, 'N');
     EXPECT_EQ(b->patn, 2);
     EXPECT_EQ(b->score, 20);
+}
+
+TEST(ScoreMoreResult, KnownNounTailPromotesTheBareNoun)
+{
+    TUK_RUNMODE dic = record_for(TUK_TEST_XDIC);
+    ASSERT_EQ(load_handic(&dic), 0);
+    TUK_WORD w;
+    make_frame(&w, "가나도서관을", 'F',
+               {noun_josa("가나도서관", "을", 0), noun("가나도서관", 0)});
+    basic_score(&w, &rm);
+    EXPECT_EQ(ranked(&w), (V{1, 0}));
+    EXPECT_EQ(w.cand[1].score, 50);
+    EXPECT_EQ(w.cand[0].score, 60);
+
+    /* A tail of two syllables only adds the noun second. */
+    make_frame(&w, "가나다학교를", 'F', {noun_josa("가나다학교", "를", 0), noun("가나다학교", 0)});
+    basic_score(&w, &rm);
+    EXPECT_EQ(ranked(&w), (V{0, 1}));
+    EXPECT_EQ(w.cand[1].score, 70);
 }
