@@ -48,12 +48,14 @@ void swap_first_third(TUK_WORD *w);
 
 inline bool same(const char *a, const char *b)
 {
-    return std::strcmp(a, b) == 0;
+    return a && b && std::strcmp(a, b) == 0;
 }
 
 template <size_t N>
 bool same_as_any(const char *s, const char *const (&list)[N])
 {
+    if (!s)
+        return false;
     for (const char *x : list)
         if (same(s, x))
             return true;

@@ -15,7 +15,21 @@ words a call, so the text is cut into pieces at sentence or line ends;
 word numbers count from 0 in each piece, and an empty line separates the
 pieces. The analyser is opened on the default configuration
 ./xdic/Qendar.ini; LETTERS are the index option letters (e.g. V for verb
-stems, 1 for one-syllable nouns, p to switch the stopwords off)."""
+stems, 1 for one-syllable nouns, p to switch the stopwords off).
+
+Tags: N noun, K noun without dictionary entry, C compound noun, A ASCII
+word, * mixed noun, 1 one-syllable noun, 2 and 3 guessed nouns, L long
+noun, V verb stem, W single-class word, a adverb, d determiner,
+i interjection, I the word itself, # % @ terms with digits or letters,
+` symbols, S stopword kept; numerals and components bring their own.
+
+Letters: 1 one-syllable nouns, 2 OutputMode 2, 9 no long nouns,
+A automatic spacing, C joined components, F high-frequency dictionary,
+I word itself (unless it is its own stem), K exclude short nouns,
+V verb stems, a alphanumeric terms, c no components, d second split,
+g OutputMode 1, i word itself, j numerals, k exclude suffixed nouns,
+l InputMode 0, m no ambiguity pass, p no stopwords, q one term a word,
+s no echo, u and v guessed nouns, w no word echo, z symbol terms."""
 import errno
 import os
 import re
@@ -97,7 +111,7 @@ def main(argv):
     if len(args) >= 2 and args[0] == '-o':
         options, args = args[1], args[2:]
     if len(args) > 1 or (args and args[0] in ('-h', '--help')):
-        sys.stderr.write(__doc__)
+        sys.stderr.write(__doc__ + '\n')
         return 2
     name = args[0] if args else os.path.join(os.path.dirname(os.path.abspath(__file__)),
                                              'sample.txt')

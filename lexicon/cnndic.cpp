@@ -145,8 +145,9 @@ int load_cnndic(TUK_RUNMODE *rm)
             set_line_error(rm, TUK_ERR_USR_BADLINE, line);
             continue;
         }
-        strncpy(pattern, field, CNN_PATTERN_MAX);
-        pattern[CNN_PATTERN_MAX] = 0;
+        size_t plen = strnlen(field, CNN_PATTERN_MAX);
+        memcpy(pattern, field, plen);
+        pattern[plen] = 0;
 
         int other = !((unsigned char)word[0] & 0x80) && n_e_Cnoun < CNN_E_LOAD_LIMIT;
         if (!other) {
