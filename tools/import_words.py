@@ -34,14 +34,11 @@ HANJA_TXT = "/usr/share/libhangul/hanja/hanja.txt"
 # Weights: curated entries win over imported ones when space runs out.
 W_CURATED, W_VERB, W_ADVERB, W_NOUN = 100, 60, 60, 50
 W_VERBAL_NOUN_BONUS, W_LONG_NOUN_MALUS = 10, 15
-W_HANJA_VERBAL_NOUN, W_HANJA_PRODUCTIVE, W_PLACE = 30, 20, 5
+W_HANJA_VERBAL_NOUN, W_PLACE = 30, 5
 
-# A Sino-Korean reading that begins or ends this many longer readings is a
-# living word element rather than a rare coinage (by its length).
-PRODUCTIVE_AT = {2: 5, 3: 2, 4: 2}
-# Last syllables of particles and endings: a two-syllable reading ending in
-# one of them is too easily a misreading of a word plus its ending.
-ENDING_SYLLABLES = set("는은을를이가에의도고서며면다지게요니나로와과만야여라자죠네")
+# Noun suffixes whose derived nouns are left to the analysis: a stored
+# noun+적 would be taken whole where the noun itself is the better term.
+DERIVED_NOUN_SUFFIXES = ("적",)
 
 # Small flags of the hunspell-ko aliases that mark word classes (the ending
 # flags are found by their comments instead).
@@ -282,8 +279,7 @@ def derived_base(stem, words):
 
 def read_hanja(path, verbs, words, stats):
     """Adds from the Sino-Korean readings, at low weight: the verbal nouns of
-    noun+하다 verbs, readings that are productive word elements, and glossed
-    readings (place names)."""
+    noun+하다 verbs and glossed readings (place names)."""
     readings, glossed = set(), set()
     with open(path, encoding="utf-8") as f:
         for line in f:
@@ -302,30 +298,22 @@ def read_hanja(path, verbs, words, stats):
             if base and len(base) >= 2 and base in readings and not words.has(base, NOUN):
                 words.add(base, "N", W_HANJA_VERBAL_NOUN, "hanja verbal nouns")
                 break
-    for reading in sorted(productive_readings(readings)):
-        if not words.has(reading, NOUN):
-            words.add(reading, "N", W_HANJA_PRODUCTIVE, "hanja productive readings")
     for reading in sorted(glossed):
         if not words.has(reading, NOUN):
             words.add(reading, "N", W_PLACE, "hanja glossed readings")
 
 
-def productive_readings(readings):
-    uses = defaultdict(int)
-    for r in readings:
-        n = len(r)
-        for k in range(2, n):
-            uses[r[:k]] += 1
-            uses[r[n - k:]] += 1
-    out = []
-    for r in readings:
-        need = PRODUCTIVE_AT.get(len(r))
-        if need is None or uses[r] < need:
+def drop_derived_nouns(words, stats):
+    """Removes nouns made of a stored noun and a noun suffix of
+    DERIVED_NOUN_SUFFIXES."""
+    for word, cls in list(words.entries):
+        if cls != NOUN or len(word) < 3:
             continue
-        if len(r) == 2 and r[-1] in ENDING_SYLLABLES:
-            continue
-        out.append(r)
-    return out
+        for sfx in DERIVED_NOUN_SUFFIXES:
+            if word.endswith(sfx) and words.has(word[:-len(sfx)], NOUN):
+                words.remove(word, NOUN)
+                stats["nouns found through noun + suffix"] += 1
+                break
 
 
 # ------------------------------------------------------------------ curated
@@ -384,6 +372,7 @@ def main(argv):
     if os.path.exists(hanja):
         read_hanja(hanja, verbs, words, stats)
     add_verbs(verbs, words, stats)
+    drop_derived_nouns(words, stats)
     read_curated(curated, words)
     with open(out, "w", encoding="utf-8") as f:
         for line in words.lines():
