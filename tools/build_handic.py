@@ -211,11 +211,6 @@ def read_entries(paths, counts):
     return entries
 
 
-def block_limit(entry):
-    s = entry.section()
-    return {1: (N2_MAX, 1), 2: (N3_MAX, 1)}.get(s, (VAR_MAX, None))
-
-
 def enforce_blocks(entries, counts):
     """Keeps each block within its limit, dropping the lowest priority."""
     blocks = defaultdict(list)

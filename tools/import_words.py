@@ -67,7 +67,6 @@ ADJ_POS = {None: "J", "d": "J", "b": "Jb", "l": "Jl", "r": "Jr", "s": "J",
            "u": "J", "h": "Jh"}
 INTRANSITIVE_ENDINGS = ("되", "워지", "아지", "어지", "와지", "져", "하여지")
 
-DICPOS_CLASS = {}
 
 
 def dicpos_class(pos):
@@ -145,9 +144,9 @@ class WordList:
 # ----------------------------------------------------------------- hunspell
 
 def read_aff(path):
-    """Returns (aliases, eo_type, neun_flags): the flag sets of the AF
-    aliases, the conjugation letter (or None) of each "-어" flag, and the
-    flags of the "-는" form."""
+    """Returns (aliases, eo_type, neun_flags, ending_flags): the flag sets of
+    the AF aliases, the conjugation letter (or None) of each "-어" flag, the
+    flags of the "-는" form, and every flag of a verbal ending."""
     aliases = [None]
     labels = {}
     rules = defaultdict(list)
@@ -172,7 +171,8 @@ def read_aff(path):
                         rules[flag].append((nfc(parts[2]), nfc(parts[3])))
     eo_type = {flag: conjugation_of(rs) for flag, rs in rules.items()}
     neun = {flag for flag, label in labels.items() if label == "-는"}
-    return aliases, eo_type, neun
+    endings = {flag for flag, label in labels.items() if label.startswith("-")}
+    return aliases, eo_type, neun, endings
 
 
 def jamo(s):
@@ -207,7 +207,7 @@ def conjugation_of(rules):
 
 
 def read_hunspell(dic, aff, words, stats):
-    aliases, eo_type, neun = read_aff(aff)
+    aliases, eo_type, neun, endings = read_aff(aff)
     verbs = []
     with open(dic, encoding="utf-8") as f:
         next(f, None)
@@ -222,9 +222,11 @@ def read_hunspell(dic, aff, words, stats):
                 stats["hunspell skipped"] += 1
                 continue
             eo = [fl for fl in flags if fl in eo_type]
-            if eo:
+            if eo or (flags & endings and word.endswith("다")):
+                # Defective verbs (갖다, 딛다) have endings but no "-어" form.
                 if word.endswith("다") and len(word) > 1:
-                    verbs.append((word[:-1], eo_type[eo[0]], bool(flags & neun), flags))
+                    irr = eo_type[eo[0]] if eo else None
+                    verbs.append((word[:-1], irr, bool(flags & neun), flags))
                 continue
             has_particles = any(fl >= F_PARTICLES for fl in flags if fl != F_ADVERB_ONLY)
             if not has_particles:

@@ -6,6 +6,7 @@
  */
 #include <cctype>
 #include "tuk_verb.h"
+#include "tuk_ascii.h"
 #include "tuk_copula.h"
 #include "tuk_xverb.h"
 #include "tuk_maindic.h"
@@ -135,10 +136,13 @@ int check_UzIfD(TUK_KWORD *c, int len, int last)
 static int restore_LM_final(TUK_WORD *w, TUK_KWORD *c, int len)
 {
     int wl = slen(w->word, TUK_WORD_SIZE);
-    if (len < 2 || len > wl)
+    /* An ASCII-headed word is analysed by its Hangul tail: the stem's
+     * bytes start after the head in the frame's word. */
+    int head = last_ascii_char(w->word, wl) + 1;
+    if (len < 2 || head + len > wl)
         return 0;
-    int k = KSSMcode(static_cast<unsigned char>(w->word[len - 2]),
-                     static_cast<unsigned char>(w->word[len - 1]));
+    int k = KSSMcode(static_cast<unsigned char>(w->word[head + len - 2]),
+                     static_cast<unsigned char>(w->word[head + len - 1]));
     if (!k || tuk_jong(k) != TUK_JONG_LM)
         return 0;
     put_syl(c->stem, len - 2, tuk_set_jong(syl_at(c->stem, len - 2), TUK_JONG_L));

@@ -205,3 +205,75 @@ TEST_F(Guess, FusedHaInAFullFrame)
     EXPECT_EQ(w.ncand, 10);
     EXPECT_EQ(U(w.cand[0].stem), "생각");
 }
+
+#include "tuk_analyse.h"
+
+TEST(WholeWords, GuessedWords)
+{
+    TUK_RUNMODE *rm = fixture_lexicon();
+    static TUK_WORD w;
+    struct { const char *word; int status; const char *stem; int origin; } cases[] = {
+        {"경쟁력이", 'W', "경쟁력", 3}, {"생각치", 'W', "생각", 2},
+        {"익숙치", 'W', "익숙하", 2}, {"첫사랑", 'F', "첫사랑", 5},
+        {"사진찍다", 'F', "사진", 7},
+    };
+    for (auto &t : cases) {
+        fresh_frame(&w, t.word);
+        EXPECT_EQ(Tuk(K(t.word).c_str(), &w, rm), t.status) << t.word;
+        int i = find_stem(&w, t.stem);
+        ASSERT_GE(i, 0) << t.word;
+        EXPECT_EQ(w.cand[i].origin, t.origin) << t.word;
+    }
+    fresh_frame(&w, "사진찍기");
+    Tuk(K("사진찍기").c_str(), &w, rm);
+    EXPECT_LT(find_stem(&w, "사진"), 0);
+}
+
+#include "tuk_noun.h"
+
+/* Random candidate frames of syllables the rules look at: confirmation and
+ * guessing keep every string terminated and the count within ten. */
+TEST(RandomFrames, ConfirmAndGuessStayInBounds)
+{
+    fixture_lexicon();
+    const char *syls[] = {"학", "생", "들", "이", "기", "음", "삶", "먹", "어", "보",
+                          "하", "게", "고", "지", "않", "못", "서", "에", "부", "터",
+                          "와", "워", "러", "르", "해", "켜", "시", "치", "리", "끼",
+                          "우", "안", "되", "스", "럽", "적", "네", "뿐", "때", "문"};
+    const int nsyls = sizeof syls / sizeof syls[0];
+    unsigned seed = 12345;
+    auto rnd = [&seed](int n) {
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<int>((seed >> 16) % static_cast<unsigned>(n));
+    };
+    static TUK_WORD w;
+    for (int round = 0; round < 3000; round++) {
+        fresh_frame(&w, "학생");
+        int n = 1 + rnd(10);
+        for (int i = 0; i < n; i++) {
+            std::string stem, eomi, josa;
+            int len = 1 + rnd(19);
+            for (int k = 0; k < len; k++)
+                stem += syls[rnd(nsyls)];
+            if (rnd(2))
+                eomi = syls[rnd(nsyls)];
+            if (rnd(3) == 0)
+                josa = syls[rnd(nsyls)];
+            const char pos[] = {'N', 'V', 'Z', 'V'};
+            const int patns[] = {1, 2, 11, 12};
+            int j = add_cand(&w, stem.c_str(), pos[rnd(4)], patns[rnd(4)], eomi.c_str(), josa.c_str());
+            w.cand[j].irr = static_cast<unsigned char>(rnd(4) == 0 ? 21 : rnd(3) * 9);
+            w.cand[j].eomi_var = static_cast<unsigned char>(rnd(3) == 0 ? 13 : rnd(16));
+        }
+        head_confirm(&w);
+        ASSERT_LE(w.ncand, 10);
+        postproc(&w);
+        ASSERT_LE(w.ncand, 10);
+        for (int i = 0; i < w.ncand; i++) {
+            ASSERT_LT(std::strlen(w.cand[i].stem), sizeof w.cand[i].stem);
+            ASSERT_LT(std::strlen(w.cand[i].stem2), sizeof w.cand[i].stem2);
+            ASSERT_LT(std::strlen(w.cand[i].eomi), sizeof w.cand[i].eomi);
+            ASSERT_LT(std::strlen(w.cand[i].josa), sizeof w.cand[i].josa);
+        }
+    }
+}

@@ -305,3 +305,82 @@ TEST_F(Noun, SingleClassWordFromTheUserDictionary)
     EXPECT_EQ(w.cand[k].pos2, 'C');
     EXPECT_EQ(dynamic_udman(cn.c_str(), "c", 'd'), 1);
 }
+
+#include "tuk_analyse.h"
+
+/* Whole words through the one-word analysis: the reading each recogniser
+ * is responsible for must be there, with the word's status. */
+struct WordCase {
+    const char *word;
+    int status;
+    const char *stem;
+    char pos;
+    const char *dicpos; /* nullptr: derived (dinf 10) */
+    int patn;
+};
+
+static int find_reading(const TUK_WORD *w, const WordCase &t)
+{
+    for (int i = 0; i < w->ncand; i++) {
+        const TUK_KWORD &c = w->cand[i];
+        if (K(t.stem) != c.stem || c.pos != t.pos || c.patn != t.patn)
+            continue;
+        int want = t.dicpos ? pos_index(t.dicpos) : 10;
+        if (c.dinf == want)
+            return i;
+    }
+    return -1;
+}
+
+TEST(WholeWords, ConfirmedReadings)
+{
+    TUK_RUNMODE *rm = fixture_lexicon();
+    static TUK_WORD w;
+    const WordCase cases[] = {
+        {"학생들이", 'S', "학생", 'N', "N", 2},
+        {"선생님께", 'S', "선생님", 'N', "N", 2},
+        {"걸으면", 'S', "걷", 'V', "Td", 11},
+        {"가지않다", 'S', "가", 'V', "I", 14},
+        {"안먹는다", 'S', "안먹", 'V', "T", 11},
+        {"먹어보다", 'S', "먹", 'V', "T", 14},
+        {"도와주다", 'S', "돕", 'V', "Tb", 14},
+        {"흘러가다", 'S', "흐르", 'V', "Il", 14},
+        {"푸르러지다", 'S', "푸르", 'V', "Jr", 14},
+        {"공부해보다", 'S', "공부하", 'V', nullptr, 14},
+        {"걸어가다", 'S', "걷", 'V', "Td", 14},
+        {"먹게하다", 'S', "먹", 'V', "T", 14},
+        {"학교지만", 'S', "학교", 'N', "N", 3},
+        {"집에서다", 'S', "집", 'N', "N", 6},
+        {"여기서다", 'S', "여기", 'N', "N", 6},
+    };
+    for (const auto &t : cases) {
+        fresh_frame(&w, t.word);
+        int st = Tuk(K(t.word).c_str(), &w, rm);
+        EXPECT_EQ(st, t.status) << t.word;
+        EXPECT_GE(find_reading(&w, t), 0) << t.word;
+    }
+}
+
+TEST(WholeWords, LReadingOfGeoreumyeonIsNotConfirmed)
+{
+    TUK_RUNMODE *rm = fixture_lexicon();
+    static TUK_WORD w;
+    fresh_frame(&w, "걸으면");
+    Tuk(K("걸으면").c_str(), &w, rm);
+    int i = find_stem(&w, "걸");
+    ASSERT_GE(i, 0);
+    EXPECT_EQ(w.cand[i].dinf, 0);
+}
+
+TEST(WholeWords, NameReadingOfYeongsugiga)
+{
+    TUK_RUNMODE *rm = fixture_lexicon();
+    static TUK_WORD w;
+    fresh_frame(&w, "영숙이가");
+    Tuk(K("영숙이가").c_str(), &w, rm);
+    int i = find_stem(&w, "영숙");
+    ASSERT_GE(i, 0);
+    EXPECT_EQ(w.cand[i].pos2, 'O');
+    EXPECT_EQ(w.cand[i].origin, 4);
+    EXPECT_EQ(w.cand[i].dinf, 10);
+}

@@ -164,7 +164,8 @@ TEST_F(Verb, ContractedSeureon)
     n[1] = 0x41;
     int i = add_cand(&w, "사랑스러", 'V', 11);
     std::snprintf(w.cand[i].eomi, sizeof w.cand[i].eomi, "%s", n.c_str());
-    run(i);
+    EXPECT_EQ(run(i), 0);
+    EXPECT_EQ(U(w.cand[i].stem), "사랑스럽");
     EXPECT_EQ(w.cand[i].vsfx, 0); /* the suffix step saw 러, not 럽 */
 }
 
@@ -206,4 +207,16 @@ TEST_F(Verb, OneSyllableStemStopsAfterTheDictionary)
     int j = add_cand(&w, "하", 'V', 11, "고");
     EXPECT_EQ(run(j), 1);
     EXPECT_EQ(w.cand[j].vsfx, 0);
+}
+
+TEST_F(Verb, ContractedSeureonOfADictionaryAdjective)
+{
+    std::string n(2, '\0');
+    n[0] = static_cast<char>(0x90);
+    n[1] = 0x41;
+    int i = add_cand(&w, "자랑스러", 'V', 11);
+    std::snprintf(w.cand[i].eomi, sizeof w.cand[i].eomi, "%s", n.c_str());
+    EXPECT_EQ(run(i), 1);
+    EXPECT_EQ(U(w.cand[i].stem), "자랑스럽");
+    EXPECT_EQ(w.cand[i].dinf, dicpos_of("Jb"));
 }

@@ -1,0 +1,262 @@
+/*
+ * The ambiguity pass driven over hand-built sentence tables: the steps the
+ * driver runs itself, the sentence-final rule and the final retagging.
+ */
+#include <gtest/gtest.h>
+#include "ambig_frames.h"
+#include "tuk_ambig.h"
+#include "tuk_joemlist.h"
+
+using namespace tuktest;
+
+namespace {
+
+TEST(AmbigDriver, EmptyAndOneWordTables)
+{
+    auto t = new_table();
+    morph_ambig_resolution(t.get());
+    EXPECT_EQ(t->nword, 0);
+    EXPECT_EQ(lastword_index(t.get()), 0);
+    morph_ambig_resolution(nullptr);
+
+    /* one word: L is 0, so neither the next-word rules nor the final rule run */
+    TUK_WORD *w = add_word(t.get(), "먹을", {verb_rd("먹", "을", 15), noun_rd("먹", "을")});
+    morph_ambig_resolution(t.get());
+    EXPECT_EQ(w->nbest, 2);
+    EXPECT_EQ(slot_at(w, 1), 0);
+}
+
+TEST(AmbigDriver, LastWordIndexSkipsTrailingMarks)
+{
+    auto t = new_table();
+    add_word(t.get(), "학교", {noun_rd("학교")});
+    add_mark(t.get(), ".");
+    EXPECT_EQ(lastword_index(t.get()), 0);
+    add_word(t.get(), "나무", {noun_rd("나무")});
+    add_mark(t.get(), "!");
+    add_mark(t.get(), "?");
+    EXPECT_EQ(lastword_index(t.get()), 2);
+}
+
+TEST(AmbigDriver, DependentNounAfterANumeral)
+{
+    struct Case {
+        Rd prev;
+        bool applies;
+    };
+    Rd det = single_rd("세", 95);
+    det.pos = 'D';
+    Rd ascii = noun_rd("3", "", 10);
+    ascii.pos2 = '@';
+    Rd num = noun_rd("백", "", 5);  /* M */
+    Rd plain = noun_rd("학교");
+    for (const Case &c : {Case{det, true}, Case{ascii, true}, Case{num, true},
+                          Case{plain, false}}) {
+        auto t = new_table();
+        add_word(t.get(), "x", {c.prev});
+        TUK_WORD *w = add_word(t.get(), "개", {noun_rd("개"), noun_rd("개", "", 3)});
+        morph_ambig_resolution(t.get());
+        if (c.applies) {
+            EXPECT_EQ(w->nbest, 1);
+            EXPECT_EQ(slot_at(w, 1), 1);
+            EXPECT_EQ(w->cand[1].pos, 'U');
+            EXPECT_EQ(w->cand[1].score, 10);
+        } else {
+            EXPECT_EQ(w->nbest, 2);
+            EXPECT_EQ(slot_at(w, 1), 0);
+        }
+    }
+}
+
+TEST(AmbigDriver, ParticleWordAfterASymbolRun)
+{
+    for (const char *sym : {"\"", ","}) {
+        auto t = new_table();
+        Rd q;
+        q.patn = 35;
+        q.pos = sym[0] == ',' ? 'q' : 'Q';
+        q.stem = sym;
+        q.dinf = 10;
+        add_word(t.get(), sym, {q});
+        Rd part;
+        part.patn = 35;
+        part.pos = 'j';
+        part.stem = "라고";
+        part.dinf = 10;
+        TUK_WORD *w = add_word(t.get(), "라고", {noun_rd("라고"), part});
+        add_word(t.get(), "했다", {verb_rd("하", "었다", 15)});
+        morph_ambig_resolution(t.get());
+        if (sym[0] == ',') {
+            EXPECT_EQ(w->nbest, 2);
+            EXPECT_EQ(slot_at(w, 1), 0);
+        } else {
+            EXPECT_EQ(w->nbest, 1);
+            EXPECT_EQ(slot_at(w, 1), 1);
+            EXPECT_EQ(w->cand[1].pos, 'j');
+        }
+    }
+}
+
+TEST(AmbigDriver, FinalEndingInsideTheSentenceGivesWay)
+{
+    auto t = new_table();
+    Rd noun = noun_rd("가다");
+    noun.dinf = 0;
+    TUK_WORD *w = add_word(t.get(), "가다", {verb_rd("가", "다"), noun});
+    TUK_WORD *x = add_word(t.get(), "학교", {noun_rd("학교")});
+    morph_ambig_resolution(t.get());
+    EXPECT_EQ(slot_at(w, 1), 1);
+    EXPECT_EQ(w->nbest, 2);
+    EXPECT_EQ(x->nbest, 1);
+}
+
+TEST(AmbigDriver, SingleRankedReadingSkipsTheWordRules)
+{
+    auto t = new_table();
+    TUK_WORD *w = add_word(t.get(), "누가", {noun_rd("누", "가"), noun_rd("누가"),
+                                             noun_rd("누", "가")});
+    w->nbest = 1;
+    add_word(t.get(), "왔다", {verb_rd("오", "았다")});
+    morph_ambig_resolution(t.get());
+    EXPECT_EQ(slot_at(w, 1), 0);
+}
+
+TEST(AmbigDriver, NugaSwapsFirstAndThird)
+{
+    for (int ranked : {3, 2}) {
+        auto t = new_table();
+        Rd who = noun_rd("누가", "", 6);
+        TUK_WORD *w = add_word(t.get(), "누가", {noun_rd("누", "가", 6), who,
+                                                 noun_rd("누", "가", 6)});
+        w->nbest = (unsigned char)ranked;
+        add_mark(t.get(), "?");
+        morph_ambig_resolution(t.get());
+        EXPECT_EQ(slot_at(w, 1), ranked == 3 ? 2 : 0);
+    }
+}
+
+TEST(AmbigDriver, NounAfterAJeokWord)
+{
+    auto t = new_table();
+    add_word(t.get(), "경제적", {noun_rd("경제적")});
+    Rd copula = noun_rd("발전");
+    copula.patn = 3;
+    copula.vsfx = 2;
+    copula.eomi = "ㄴ";
+    TUK_WORD *w = add_word(t.get(), "발전", {copula, noun_rd("발전")});
+    add_mark(t.get(), ".");
+    morph_ambig_resolution(t.get());
+    EXPECT_EQ(slot_at(w, 1), 1);
+}
+
+TEST(AmbigDriver, NounAfterAnAdnominalEnding)
+{
+    auto t = new_table();
+    add_word(t.get(), "먹은", {verb_rd("먹", "은", 15)});
+    TUK_WORD *w = add_word(t.get(), "사과", {verb_rd("사과하", "아", 14), noun_rd("사과")});
+    add_word(t.get(), "다", {noun_rd("다")});
+    morph_ambig_resolution(t.get());
+    EXPECT_EQ(slot_at(w, 1), 1);
+}
+
+TEST(AmbigDriver, NegationAfterJi)
+{
+    auto t = new_table();
+    TUK_WORD *w = add_word(t.get(), "가지", {verb_rd("가", "지"), noun_rd("가지")});
+    add_word(t.get(), "않는다", {verb_rd("않", "는다", 53)});
+    morph_ambig_resolution(t.get());
+    EXPECT_EQ(slot_at(w, 1), 0);  /* 않 follows: the 지 reading stays */
+
+    auto u = new_table();
+    TUK_WORD *v = add_word(u.get(), "가지", {verb_rd("가", "지"), noun_rd("가지")});
+    add_word(u.get(), "많다", {verb_rd("많", "다", 13)});
+    morph_ambig_resolution(u.get());
+    EXPECT_EQ(slot_at(v, 1), 1);
+}
+
+TEST(AmbigDriver, SentenceFinalRule)
+{
+    auto t = new_table();
+    add_word(t.get(), "나는", {noun_rd("나", "는", 6)});
+    Rd n2 = noun_rd("가", "다");
+    TUK_WORD *w = add_word(t.get(), "간다", {n2, verb_rd("가", "ㄴ다")});
+    w->nbest = 1;  /* the final reading is not ranked: nothing to promote */
+    add_mark(t.get(), ".");
+    morph_ambig_resolution(t.get());
+    EXPECT_EQ(slot_at(w, 1), 0);
+
+    auto u = new_table();
+    add_word(u.get(), "나는", {noun_rd("나", "는", 6)});
+    TUK_WORD *v = add_word(u.get(), "간다", {n2, verb_rd("가", "ㄴ다")});
+    add_mark(u.get(), ".");
+    morph_ambig_resolution(u.get());
+    EXPECT_EQ(slot_at(v, 1), 1);
+}
+
+TEST(AmbigDriver, RetaggingFromDicpos)
+{
+    auto t = new_table();
+    Rd adv = single_rd("매우", 94);
+    Rd det = single_rd("이", 95);
+    Rd intj = single_rd("아", 96);
+    Rd multi = verb_rd("있", "다", 58);  /* IW keeps its letter */
+    Rd adj = verb_rd("좋", "다", 13);
+    adj.pos = 'X';
+    Rd comp = noun_rd("대한민국", "", 100);
+    comp.pos = 'Z';
+    Rd nv = verb_rd("공부하", "다", 13);
+    nv.patn = 31;
+    nv.pos = 'N';
+    Rd xn = noun_rd("수", "", 3);
+    TUK_WORD *w = add_word(t.get(), "x", {adv, det, intj, multi, adj, comp, nv, xn});
+    pos_setting(w);
+    const char want[] = {'B', 'D', 'L', 'V', 'V', 'N', 'N', 'U'};
+    for (int s = 0; s < 8; s++)
+        EXPECT_EQ(w->cand[s].pos, want[s]) << s;
+    Rd lone = single_rd("매우", 94);
+    fill_reading(&w->cand[0], lone, 0);
+    w->nbest = 0;
+    pos_setting(w);  /* unranked readings keep their letter */
+    EXPECT_EQ(w->cand[0].pos, 'Z');
+    EXPECT_EQ(pos_setting_BDL(&w->cand[0]), 'B');
+}
+
+TEST(AmbigDriver, ObjectBeforeATransitiveVerb)
+{
+    auto t = new_table();
+    TUK_WORD *w = add_word(t.get(), "먹을", {verb_rd("먹", "을", 15), noun_rd("먹", "을")});
+    add_word(t.get(), "빨리", {single_rd("빨리", 94), noun_rd("빨리")});
+    add_word(t.get(), "먹는다", {verb_rd("먹", "는다", 15)});
+    add_mark(t.get(), ".");
+    morph_ambig_resolution(t.get());
+    EXPECT_EQ(slot_at(w, 1), 1);
+}
+
+/* The transitive test of the word after an adverb reads the frame after it
+ * only when that frame is a word of the sentence. */
+TEST(AmbigDriver, TransitiveLookAheadStaysInsideTheTable)
+{
+    auto t = new_table();
+    t->words[2].ncand = 1;   /* stale frame behind nword */
+    t->words[2].nbest = 1;
+    t->words[2].cand[0].pos = 'V';
+    t->words[2].cand[0].dinf = 15;
+    t->nword = 0;
+    TUK_WORD *w = add_word(t.get(), "먹을", {verb_rd("먹", "을", 15), noun_rd("먹", "을")});
+    add_word(t.get(), "빨리", {single_rd("빨리", 94), noun_rd("빨리")});
+    EXPECT_EQ(is_verb_trans_next(&t->words[1], nullptr), 0);
+    morph_ambig_resolution(t.get());
+    EXPECT_EQ(slot_at(w, 1), 0);
+
+    /* TukOut with all 100 words: the last one has no follower */
+    init_word_frame(&TukOut.words[99]);
+    TukOut.nword = 100;
+    TukOut.words[99].ncand = 1;
+    TukOut.words[99].nbest = 1;
+    TukOut.words[99].cand[0].pos = 'Z';
+    TukOut.words[99].cand[0].dinf = 94;
+    EXPECT_EQ(is_verb_trans(&TukOut.words[99]), 0);
+    TukOut.nword = 0;
+}
+
+} // namespace
