@@ -338,6 +338,14 @@ def report(counts, entries, image_used):
         print("  %-7s kept %6d  dropped: %s" % (cls, per[cls], text))
     print("  merged sub-classes: %d (%d without an exact dicpos string)"
           % (counts.merged, counts.merge_inexact))
+    letters = defaultdict(int)
+    for e in entries:
+        letters[DICPOS[e.index][0]] += 1
+    names = (("N", "nouns"), ("P", "pronouns"), ("U", "dependent nouns"), ("M", "numerals"),
+             ("T", "verbs"), ("I", "intransitive verbs"), ("J", "adjectives"),
+             ("B", "adverbs"), ("D", "determiners"), ("L", "interjections"))
+    print("  by first class letter: " +
+          ", ".join("%s %d" % (name, letters[l]) for l, name in names if letters[l]))
 
 
 def main(argv):

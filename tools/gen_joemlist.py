@@ -16,8 +16,10 @@ FINAL_JAMO = {4: 'ㄴ', 8: 'ㄹ', 16: 'ㅁ', 17: 'ㅂ'}
 
 
 def section(text):
-    start = text.index('# Part 6.101:')
-    end = text.index('# Part 6.102:')
+    """The chapter on the decomposition lists, up to the next heading."""
+    title = text.index('Particle and ending decomposition lists and predicates\n')
+    start = text.rindex('\n', 0, title)
+    end = text.index('\n# ', title)
     return text[start:end]
 
 
@@ -189,7 +191,7 @@ def best_split(key, table, rank, cands=None):
         return None, True
     shortest = min(len(c) for c in cands)
     cands = sorted(set(c for c in cands if len(c) == shortest),
-                   key=lambda c: [rank(x) for x in c])
+                   key=lambda c: ([rank(x) for x in c], c))
     return list(cands[0]), len(cands) > 1
 
 

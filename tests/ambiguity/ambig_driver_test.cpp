@@ -260,3 +260,52 @@ TEST(AmbigDriver, TransitiveLookAheadStaysInsideTheTable)
 }
 
 } // namespace
+
+namespace {
+
+/* Arbitrary frames (stray slot numbers, counts at their limits, odd
+ * letters) go through the pass without reading outside the table. */
+TEST(AmbigDriver, ArbitraryTablesStayInBounds)
+{
+    auto t = tuktest::new_table();
+    uint32_t seed = 12345;
+    auto next = [&seed]() {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) & 0xFF;
+    };
+    const char letters[] = "NVZjeqQBDLUW";
+    const char *forms[] = {"을", "ㄹ", "은", "는", "어", "고", "게", "러", "려", "지", "대", "기",
+                           "ㅁ", "다", "에", "아", "요", "의", ""};
+    for (int round = 0; round < 200; round++) {
+        unsigned char *raw = reinterpret_cast<unsigned char *>(t.get());
+        for (size_t k = 0; k < sizeof(TUK_OUTPUT); k++)
+            raw[k] = (unsigned char)next();
+        t->nword = (int)(next() % 101);
+        for (TUK_WORD &w : t->words) {
+            w.word[sizeof w.word - 1] = 0;
+            if (next() % 4 == 0)
+                tuktest::put_ksc(w.word, sizeof w.word, next() % 2 ? "누가" : "도시");
+            w.ncand = (int)(next() % 11);
+            w.nbest = (unsigned char)(next() % 11);
+            for (TUK_KWORD &c : w.cand) {
+                c.stem[sizeof c.stem - 1] = 0;
+                c.josa[sizeof c.josa - 1] = 0;
+                c.eomi[sizeof c.eomi - 1] = 0;
+                c.stem2[sizeof c.stem2 - 1] = 0;
+                c.josa_dcmp = nullptr;
+                c.eomi_dcmp = nullptr;
+                c.pos = letters[next() % (sizeof letters - 1)];
+                c.patn = (unsigned char)(next() % 36);
+                c.dinf = (unsigned char)(next() % 101);
+                c.score = (int32_t)(next() % 100);
+                tuktest::put_ksc(c.eomi, sizeof c.eomi, forms[next() % 19]);
+                tuktest::put_ksc(c.josa, sizeof c.josa, forms[next() % 19]);
+            }
+        }
+        morph_ambig_resolution(t.get());
+        for (int i = 0; i < t->nword; i++)
+            ASSERT_LE(t->words[i].nbest, TUK_MAX_CAND);
+    }
+}
+
+} // namespace

@@ -55,7 +55,7 @@ TEST(AmbigNext, EoBeforeIssAuxiliary)
 {
     auto t = new_table();
     TUK_WORD *w = add_word(t.get(), "먹어", {noun_rd("먹어"), verb_rd("먹", "어", 58)});
-    TUK_WORD *x = add_word(t.get(), "있다", {noun_rd("있다"), verb_rd("있", "다", 14)});
+    TUK_WORD *x = add_word(t.get(), "있다", {noun_rd("있다"), verb_rd("있", "다", 58)});
     add_mark(t.get(), ".");
     morph_ambig_resolution(t.get());
     EXPECT_EQ(w->cand[1].dinf, 14);
@@ -125,7 +125,7 @@ TEST(AmbigNext, RyeoBeforeHa)
 {
     auto t = new_table();
     TUK_WORD *w = add_word(t.get(), "가려", {noun_rd("가려"), verb_rd("가", "려", 14)});
-    TUK_WORD *x = add_word(t.get(), "한다", {noun_rd("한다"), verb_rd("하", "ㄴ다", 15)});
+    TUK_WORD *x = add_word(t.get(), "한다", {noun_rd("한다"), verb_rd("하", "ㄴ다", 59)});
     add_mark(t.get(), ".");
     morph_ambig_resolution(t.get());
     EXPECT_EQ(slot_at(w, 1), 1);

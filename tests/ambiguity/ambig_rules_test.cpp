@@ -19,7 +19,7 @@ TEST(AmbigRules, DaehanAfterE)
         TUK_WORD *w = add_word(t.get(), "대한", {noun_rd("대한"), verb_rd("대하", "ㄴ", 14)});
         add_word(t.get(), "생각", {noun_rd("생각")});
         morph_ambig_resolution(t.get());
-        if (josa[0] == "에"[0] && ksc(josa) == ksc("에")) {
+        if (std::string(josa) == "에") {
             EXPECT_EQ(w->nbest, 1);
             EXPECT_EQ(slot_at(w, 1), 1);
         } else {
@@ -110,13 +110,13 @@ TEST(AmbigRules, LowfreqRestoresABetterThirdReading)
     Rd x = noun_rd("영희", "도");
     x.score = 30;
     Rd y = noun_rd("영희", "만");
-    y.score = 20;
+    y.score = 50;
     TUK_WORD *w = add_word(t.get(), "영희요", {x, rare, y});
     w->cand[1].score = 5;
     add_mark(t.get(), ".");
     adjust_lowfreq_JE(t.get(), w, 1);
     /* g = 1; one rare reading: the list is cut to two from its end, then
-     * entry 3 (rare, 35) does not beat entry 2 (만, 20) */
+     * entry 3 (만, 50) does not beat entry 2 (rare, 35) */
     EXPECT_EQ(w->nbest, 2);
     EXPECT_EQ(w->cand[1].score, 35);
     EXPECT_EQ(slot_at(w, 2), 1);
@@ -124,10 +124,13 @@ TEST(AmbigRules, LowfreqRestoresABetterThirdReading)
     /* the entry past the cut comes back when it scores better */
     auto u = new_table();
     add_word(u.get(), "철수", {noun_rd("철수")});
-    y.score = 1;
+    y.score = 20;
     TUK_WORD *v = add_word(u.get(), "영희요", {x, rare, y});
+    v->cand[1].score = 5;
     adjust_lowfreq_JE(u.get(), v, 1);
+    EXPECT_EQ(v->nbest, 2);
     EXPECT_EQ(slot_at(v, 2), 2);
+    EXPECT_EQ(v->cand[2].score, 20);
 }
 
 TEST(AmbigRules, VocativeAtTheStartBeforeAnExclamation)
