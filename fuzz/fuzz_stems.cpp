@@ -3,7 +3,8 @@
  * option-letter set and whether the request goes through get_stems or the
  * caller-buffer entry get_stems_TS; the rest is the text. Every term must
  * lie inside its key buffer, end in a NUL there, number at most 99, and the
- * same text asked twice must give the same terms.
+ * same text asked twice, with a request of another option set in between,
+ * must give the same terms.
  */
 #include "fuzz_common.h"
 
@@ -17,6 +18,8 @@ constexpr const char *kLetterSets[] = {
     "1CVaiIjdFuvK",
     "12gkpqz",
     "9cklmsw",
+    "",   /* the word-only listing, set after the open */
+    "Ca", /* key records with offset and length bytes, set after the open */
 };
 constexpr int kSets = sizeof kLetterSets / sizeof kLetterSets[0];
 
@@ -40,6 +43,8 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
     for (int i = 0; i < kSets; i++)
         open_index(&records[i], kLetterSets[i], xdic_dir());
+    records[4].Query = 3;
+    records[5].MorphOutputStyleForm = 6;
     return 0;
 }
 
@@ -55,6 +60,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     std::string copy = text;
 
     std::vector<Term> first = own ? own_stems_of(text, rm) : stems_of(text, rm);
+    /* A request of another record in between must leave no trace. */
+    TUK_RUNMODE *other = &records[(set + 1 + data[0] / (2 * kSets)) % kSets];
+    pRunMode = other;
+    stems_of(text, other);
+    pRunMode = rm;
     std::vector<Term> second = own ? own_stems_of(text, rm) : stems_of(text, rm);
     require(first == second, "the same text gave different terms");
     require(text == copy, "the text was written to");

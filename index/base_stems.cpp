@@ -5,18 +5,15 @@
 #include <string.h>
 
 #include "tuk_sentence.h"
+#include "tuk_spacing.h"
 #include "tuk_stems.h"
 
-/* Spacing attach point: writes the re-spaced text into out (size bytes,
- * adjust_word_spacing_nsyl with AutoSpacing as N) once the spacing driver
- * exists; until then the text goes on as it stands. Returns the text to
+/* Writes the re-spaced text into out (size bytes); returns the text to
  * analyse. */
 static const char *respace_text(const char *text, char *out, int size, TUK_RUNMODE *rm)
 {
-    (void)out;
-    (void)size;
-    (void)rm;
-    return text;
+    adjust_word_spacing_nsyl(text, out, size, rm->AutoSpacing);
+    return out;
 }
 
 extern "C" int get_base_stems(const char *text, TUK_STEM *entries, int start, int same_tag,

@@ -6,6 +6,7 @@
  */
 #include <string.h>
 
+#include "tuk_bigram.h"
 #include "tuk_index.h"
 #include "tuk_open.h"
 
@@ -95,17 +96,17 @@ extern "C" TUK_RUNMODE *set_index_default(TUK_RUNMODE *rm)
     return rm;
 }
 
-/* Spacing data attach point: the bigram model and its correction list
- * are loaded here once the spacing subsystem provides its loader
- * (load_bigram_dpath with DicDirPath and "bigram.dic"; result not used). */
+/* The correction list (reloaded at every open) and the bigram model
+ * (loaded once per process); a missing file is not an error. */
 static void load_spacing_data(TUK_RUNMODE *rm)
 {
-    (void)rm;
+    load_bigram_dpath(rm->DicDirPath, "bigram.dic");
 }
 
-/* Spacing data attach point: releases the correction list (free_bigram_data). */
+/* Releases the correction list; the bigram model stays. */
 static void free_spacing_data(void)
 {
+    free_bigram_data();
 }
 
 /* Copies a caller's name into a record field; a name that does not fit

@@ -7,6 +7,7 @@
 #include <string.h>
 
 #include "index_syllables.h"
+#include "compkeys_internal.h"
 #include "keylist_internal.h"
 #include "tuk_index.h"
 #include "tuk_numeral.h"
@@ -268,21 +269,32 @@ static int convert_numeral(const char *term, char *out, int size, const TUK_RUNM
     return numeral2number(term, out);
 }
 
-/* Component attach point: compound-noun and alphanumeric components of
- * the record at rec are appended after it here once the component keys
- * provide addCnounComp and addHangulABC (tags C K 2 3 L, N at level 3 for
- * terms over 5 bytes: compound nouns; * @ # % $: mixed terms). It returns
- * the last record written (rec when none) and counts each in *nrec; the
- * records must stay inside kw's buffer. */
+/* Compound-noun and alphanumeric components of the record at rec,
+ * appended after it inside kw's buffer; each is counted in *nrec. Returns
+ * the last record written (rec when none) and leaves the writer after it. */
 static char *add_component_keys(KeyWriter *kw, char *rec, int wno, int *nrec, int delta,
-                                const TUK_RUNMODE *rm)
+                                int extra, const TUK_RUNMODE *rm)
 {
-    (void)kw;
-    (void)wno;
-    (void)nrec;
-    (void)delta;
-    (void)rm;
-    return rec;
+    KeyBuffer kb = {kw->buf, kw->buf + TUK_KEYLIST_SIZE, extra};
+    TUK_RUNMODE *mode = const_cast<TUK_RUNMODE *>(rm);
+    int tag = (unsigned char)rec[TUK_KEY_TAG];
+    char *last = rec;
+    switch (tag) {
+    case 'C': case 'K': case '2': case '3': case 'L':
+        last = add_cnoun_components(&kb, wno, rec, nrec, mode);
+        break;
+    case '*': case '@': case '#': case '%': case '$':
+        last = add_mixed_components(&kb, wno, rec, nrec, mode, delta);
+        break;
+    case 'N':
+        if (rm->AddCnounComponents == 3 && strlen(rec + TUK_KEY_TERM + extra) > 5)
+            last = add_cnoun_components(&kb, wno, rec, nrec, mode);
+        break;
+    default: break;
+    }
+    kw->used = (int)(key_record_end(last) - kw->buf);
+    kw->pos = kw->used;
+    return last;
 }
 
 /* Writes the record of one gated entry (steps 5 to 13); returns the last
@@ -322,7 +334,7 @@ static char *write_entry_record(KeyWriter *kw, TUK_STEM *entries, int k, int tag
         return NULL;
     if (rm->AddCnounComponents && nrec <= 94) {
         int before = nrec;
-        rec = add_component_keys(kw, rec, e->wno, &nrec, delta, rm);
+        rec = add_component_keys(kw, rec, e->wno, &nrec, delta, extra, rm);
         *added = nrec - before;
     }
     return rec;
@@ -417,7 +429,7 @@ int write_word_list(char *keybuf, TUK_OUTPUT *ts, TUK_RUNMODE *rm)
             break;
         nrec++;
         if (rm->AddCnounComponents && nrec <= 95)
-            add_component_keys(&kw, rec, 0, &nrec, delta, rm);
+            add_component_keys(&kw, rec, 0, &nrec, delta, 0, rm);
     }
     return nrec;
 }

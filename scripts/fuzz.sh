@@ -40,7 +40,7 @@ for t in $TARGETS; do
   "$BUILD/fuzz/fuzz_$t" "$work" "fuzz/corpus/$t" \
     -max_total_time="$SECONDS_EACH" -timeout=20 -rss_limit_mb=2560 -max_len=4096 \
     -print_final_stats=1 -artifact_prefix="$BUILD/artifacts/$t-" \
-    >"$BUILD/fuzz-logs/$t.log" 2>&1 &
+    </dev/null >"$BUILD/fuzz-logs/$t.log" 2>&1 &
   pids+=("$!")
 done
 

@@ -136,7 +136,8 @@ static void count_two_byte(const char *w, int *n2byte, int *nhanja)
 static const char *cut_symbol_run(char *buf, const char *p, TUK_RUNMODE *rm)
 {
     int n = 0;
-    while (n + 2 <= SYMBOL_RUN_MAX && ksc5601_symbol(byte_at(p), byte_at(p + 1), rm)) {
+    /* The NUL test first: the byte after the end of the text is not ours. */
+    while (n + 2 <= SYMBOL_RUN_MAX && p[0] && ksc5601_symbol(byte_at(p), byte_at(p + 1), rm)) {
         buf[n++] = p[0];
         buf[n++] = p[1];
         p += 2;
@@ -226,8 +227,9 @@ static const char *cut_ordinary(char *buf, const char *p, TUK_RUNMODE *rm, int *
             }
         }
 
-        /* boundary test before the current byte */
-        if (is_word_boundary(byte_at(p - 1), byte_at(p), byte_at(p + 1), 0, rm))
+        /* boundary test before the current byte; the end of the text is
+         * one, and nothing past it may be read */
+        if (!*p || is_word_boundary(byte_at(p - 1), byte_at(p), byte_at(p + 1), 0, rm))
             break;
     }
     buf[n] = 0;

@@ -116,7 +116,9 @@ extern "C" int insert_space(const char *str, const char *marks, char *out, int f
     for (int i = 0; str[i];) {
         int len = char_len_at(str, i);
         int blank = i > 0 && marks[i] == 'A';
-        if (blank && flag && (o == 2 || (o >= 2 && out[o - 2] == ' ')))
+        /* The flag keeps one-syllable words from being split off: no
+         * blank after a lone first syllable or one just after a blank. */
+        if (blank && flag && (o == 2 || (o >= 3 && out[o - 3] == ' ')))
             blank = 0;
         if (o + blank + len > TUK_SPACED_MAX)
             break;
@@ -216,11 +218,20 @@ extern "C" int check_common_np_pattern(char *token)
     return 0;
 }
 
+/* insert_space into out, but only when the whole string fits: returns
+ * the blanks written, or -1 (out then holds a cut copy) when it does not. */
+static int rebuild_whole(const char *str, const char *marks, char *out)
+{
+    int blanks = insert_space(str, marks, out, 0);
+    return strlen(out) == strlen(str) + (size_t)blanks ? blanks : -1;
+}
+
 /* ---- one token ---- */
 
 /* Re-spaces the token in place (a TUK_SPACING_BUF buffer); returns its
- * share of the driver's count. */
-static int respace_token(char *token, int nsyl, int keep_own)
+ * share of the driver's count. A re-spacing that would not fit the buffer
+ * leaves the token as it came and sets *overflow. */
+static int respace_token(char *token, int nsyl, int keep_own, int *overflow)
 {
     static char nospace[TUK_SPACING_BUF], marks[TUK_SPACING_BUF], own[TUK_SPACING_BUF];
     static char spaced[TUK_SPACING_BUF];
@@ -239,8 +250,10 @@ static int respace_token(char *token, int nsyl, int keep_own)
         if (keep_own)
             adjust_SIP_by_SIB(marks, own);
         if (applied || keep_own) {
-            insert_space(nospace, marks, spaced, 0);
-            strcpy(token, spaced);
+            if (rebuild_whole(nospace, marks, spaced) < 0)
+                *overflow = 1;
+            else
+                strcpy(token, spaced);
         }
         return 0;
     }
@@ -250,7 +263,11 @@ static int respace_token(char *token, int nsyl, int keep_own)
     int applied = set_space_by_aspdata(nospace, marks);
     if (keep_own)
         adjust_SIP_by_SIB(marks, own);
-    int blanks = insert_space(nospace, marks, spaced, 0);
+    int blanks = rebuild_whole(nospace, marks, spaced);
+    if (blanks < 0) {
+        *overflow = 1;
+        return 0;
+    }
     if (applied) {
         strcpy(token, spaced);
         return TUK_ASP_APPLIED;
@@ -287,17 +304,17 @@ extern "C" int adjust_word_spacing_nsyl(const char *text, char *out, int cap, in
     int keep_own = nsyl < 0;
     if (nsyl < 0)
         nsyl = -nsyl;
-    int used = 0, count = 0, first = 1;
+    int used = 0, count = 0, first = 1, overflow = 0;
     for (int i = 0;;) {
         int len = str_ending(text + i);
         if (len > TUK_SPACED_MAX || used + 1 + len > cap - TUK_OUT_RESERVE)
             return keep_text_as_it_came(text, out, cap) == 0 ? 0 : count;
         memcpy(token, text + i, (size_t)len);
         token[len] = 0;
-        count += respace_token(token, nsyl, keep_own);
+        count += respace_token(token, nsyl, keep_own, &overflow);
         int tlen = (int)strlen(token);
         int sep = first ? 0 : 1;
-        if (used + sep + tlen + 1 > cap)
+        if (overflow || used + sep + tlen + 1 > cap)
             return keep_text_as_it_came(text, out, cap) == 0 ? 0 : count;
         if (sep)
             out[used++] = ' ';
@@ -325,7 +342,11 @@ extern "C" int adjust_word_spacing(char *text, int flag)
     int applied = set_space_by_aspdata(nospace, marks);
     if (flag)
         adjust_SIP_by_SIB(marks, own);
-    int blanks = insert_space(nospace, marks, text, 0);
+    static char spaced[TUK_SPACING_BUF];
+    int blanks = rebuild_whole(nospace, marks, spaced);
+    if (blanks < 0)
+        return 0;       /* would not fit: the text stays as it came */
+    strcpy(text, spaced);
     return applied ? TUK_ASP_APPLIED : blanks;
 }
 
@@ -342,7 +363,11 @@ extern "C" int word_spacing_rule(char *text, int flag)
         adjust_SIP_by_SIB(marks, own);
     if (!flag && !applied)
         return 0;
-    int blanks = insert_space(nospace, marks, text, 0);
+    static char spaced[TUK_SPACING_BUF];
+    int blanks = rebuild_whole(nospace, marks, spaced);
+    if (blanks < 0)
+        return 0;       /* would not fit: the text stays as it came */
+    strcpy(text, spaced);
     return applied ? TUK_ASP_APPLIED : blanks;
 }
 

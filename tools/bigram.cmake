@@ -22,3 +22,28 @@ add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/xdic/bigram.dic
   COMMENT "Building xdic/bigram.dic"
   VERBATIM)
 add_custom_target(tuk_bigram ALL DEPENDS ${CMAKE_BINARY_DIR}/xdic/bigram.dic)
+
+# The spacing measurement on the held-out prose, with the real lexicon;
+# built on request: cmake --build . --target tuk_measure_spacing, then
+# tuk_measure_spacing xdic/ spacing/heldout.txt
+if(TARGET tuk_dictab)
+  add_executable(tuk_measure_spacing EXCLUDE_FROM_ALL ${CMAKE_SOURCE_DIR}/tools/measure_spacing.cpp)
+  target_link_libraries(tuk_measure_spacing PRIVATE
+                        -Wl,--start-group ${TUK_LIBS} tuk_dictab -Wl,--end-group)
+  add_dependencies(tuk_measure_spacing tuk_bigram)
+endif()
+
+# The test dictionary directory gets the trained model and the shipped
+# correction list, so that the index open with spacing finds both.
+set(TUK_BIGRAM_FIXTURE_DIR ${CMAKE_BINARY_DIR}/test-xdic)
+add_custom_command(OUTPUT ${TUK_BIGRAM_FIXTURE_DIR}/bigram.dic ${TUK_BIGRAM_FIXTURE_DIR}/tuk-asp.dic
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${TUK_BIGRAM_FIXTURE_DIR}
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_BINARY_DIR}/xdic/bigram.dic
+          ${TUK_BIGRAM_FIXTURE_DIR}/bigram.dic
+  COMMAND ${TUK_PYTHON3} ${CMAKE_SOURCE_DIR}/tools/to_cp949.py
+          ${CMAKE_SOURCE_DIR}/data/xdic/tuk-asp.dic ${TUK_BIGRAM_FIXTURE_DIR}/tuk-asp.dic
+  DEPENDS ${CMAKE_BINARY_DIR}/xdic/bigram.dic ${CMAKE_SOURCE_DIR}/data/xdic/tuk-asp.dic
+  COMMENT "Copying the spacing data into test-xdic"
+  VERBATIM)
+add_custom_target(tuk_bigram_fixture ALL
+  DEPENDS ${TUK_BIGRAM_FIXTURE_DIR}/bigram.dic ${TUK_BIGRAM_FIXTURE_DIR}/tuk-asp.dic)

@@ -367,7 +367,8 @@ TEST(KeyList, WordOnlyListing)
     rm.MorphOutputStyleForm = 6;  // the listing carries no extra bytes
     int nrec = write_word_list(KeyList, &table, &rm);
     std::vector<Key> want = {
-        {0, 'C', "학교에"}, {0, '*', "TV를"}, {0, '*', "2024년"}, {0, 'C', "보다"}};
+        {0, 'C', "학교에"}, {0, '*', "TV를"}, {0, 'P', "TV"},
+        {0, 'P', "를"},      {0, '*', "2024년"}, {0, 'C', "보다"}};
     EXPECT_EQ(keys_of(KeyList, nrec), want);
 }
 

@@ -8,6 +8,7 @@
 #include <string.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -250,4 +251,54 @@ TEST(RealModel, BlankFreeSentenceIsRespaced)
     if (read_bigram_table(path.c_str()) < 1000)
         GTEST_SKIP() << "no trained model at " << path;
     EXPECT_EQ(respaced("도구모음에있는도구를클릭합니다."), "도구 모음에 있는 도구를 클릭합니다.");
+}
+
+// Held-out prose (pages the model was not built from), blanks removed and
+// restored by the marks alone: most blanks come back, few are wrong.
+TEST(RealModel, HeldOutProseGetsMostBlanksBack)
+{
+    std::string path = std::string(TUK_BINARY_DIR) + "xdic/bigram.dic";
+    FILE *f = fopen((std::string(TUK_BINARY_DIR) + "spacing/heldout.txt").c_str(), "r");
+    if (read_bigram_table(path.c_str()) < 1000 || !f) {
+        if (f)
+            fclose(f);
+        GTEST_SKIP() << "no trained model or held-out text";
+    }
+    long truth = 0, restored = 0, inserted = 0, lines = 0;
+    char buf[4096];
+    while (lines < 300 && fgets(buf, sizeof buf, f)) {
+        buf[strcspn(buf, "\n")] = 0;
+        std::string text = ksc(buf);
+        if (text.empty() || text.size() >= 1000)
+            continue;
+        std::string nospace;
+        for (char c : text)
+            if (c != ' ')
+                nospace += c;
+        std::string marks = marks_of(nospace);
+        // Walk both: a blank in the text is one restored when the mark
+        // at the next byte says 'A'.
+        size_t j = 0;
+        bool blank = false;
+        for (char c : text) {
+            if (c == ' ') {
+                blank = j > 0;
+                continue;
+            }
+            if (blank)
+                truth++, restored += marks[j] == 'A';
+            blank = false;
+            j++;
+        }
+        inserted += std::count(marks.begin(), marks.end(), 'A');
+        lines++;
+    }
+    fclose(f);
+    ASSERT_GT(lines, 100);
+    double recall = (double)restored / truth;
+    double wrong = (double)(inserted - restored) / inserted;
+    printf("held-out: %ld lines, %.1f%% of blanks restored, %.1f%% of inserted blanks wrong\n",
+           lines, 100 * recall, 100 * wrong);
+    EXPECT_GT(recall, 0.8);
+    EXPECT_LT(wrong, 0.1);
 }
