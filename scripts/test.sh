@@ -9,3 +9,6 @@ BUILD_DIR=build bash scripts/setup.sh
 
 BUILD_DIR=build-asan CMAKE_EXTRA="-DTUK_SANITIZE=ON" bash scripts/setup.sh
 (cd build-asan && ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j"$(nproc)")
+
+# A short run of every fuzz target, so a crash the suite misses still fails CI.
+bash scripts/fuzz.sh 30
