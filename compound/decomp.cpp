@@ -16,26 +16,6 @@
  * noun we decompose comes near that. */
 static const int MAX_COMPONENT = TUK_DECOMP_MAX_NOUN;
 
-int dic_type(const char *comp, int found, int dicflag)
-{
-    int stop = is_stopword_TUK(comp);
-    if (stop == TUK_STOP_KEEP_S || stop == TUK_STOP_KEEP_1)
-        return 's';
-    if (stop)
-        return 'S';
-    if (acc_usrdic2(comp))
-        return 'U';
-    if (dicflag)
-        return 'D';
-    if (found > 0)
-        return 'P';
-    if (found == 0 && strlen(comp) == 2 && acc_noun_dic_KSC(comp))
-        return 'P';
-    if (found < 0 && acc_noun_dic_KSC(comp))
-        return 'P';
-    return 'K';
-}
-
 /* The letter rule without the stopword and user-dictionary tests. */
 static int dic_type_0(const char *comp, int found, int dicflag)
 {
@@ -48,6 +28,18 @@ static int dic_type_0(const char *comp, int found, int dicflag)
     if (found < 0 && acc_noun_dic_KSC(comp))
         return 'P';
     return 'K';
+}
+
+int dic_type(const char *comp, int found, int dicflag)
+{
+    int stop = is_stopword_TUK(comp);
+    if (stop == TUK_STOP_KEEP_S || stop == TUK_STOP_KEEP_1)
+        return 's';
+    if (stop)
+        return 'S';
+    if (acc_usrdic2(comp))
+        return 'U';
+    return dic_type_0(comp, found, dicflag);
 }
 
 typedef int (*letter_rule)(const char *comp, int found, int dicflag);

@@ -1,13 +1,16 @@
 /*
  * Conversion of byte strings between KS C 5601 / CP949 and KSSM (Johab),
  * Hanja to their Hangul readings, the initial-sound rule for a leading
- * Hanja, and single look-ups in the code tables.
+ * Hanja, single look-ups in the code tables, and the bounded copy into a
+ * record's field.
  *
  * Every conversion keeps the length of each character (two bytes stay two
  * bytes); an undecodable pair becomes "??". Strings are NUL-terminated.
  */
 #ifndef TUK_CODES_H
 #define TUK_CODES_H
+
+#include <stddef.h>
 
 #ifdef __cplusplus
 extern "C" {
@@ -56,6 +59,10 @@ int KSC_code_ALL(int johab);           /* Johab 0x8861-0xD3BD */
 int KS_hanja(int lead, int trail);     /* Hanja reading, KS C 5601 code */
 int KSSMsymbol(int lead, int trail);   /* symbol rows 0xA1-0xAC */
 int KSCsymbol(int johab);              /* Johab 0xD931-0xDEF1 */
+
+/* Copies src into dst of size bytes (the two may overlap), cut on a
+ * character boundary; returns the length stored. */
+size_t tuk_copy_bounded(char *dst, size_t size, const char *src);
 
 #ifdef __cplusplus
 }

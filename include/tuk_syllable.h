@@ -122,6 +122,19 @@ inline int tuk_kssm_syllable_number(int kssm)
     int k = KSC_code(kssm);
     return k ? tuk_syllable_number(k >> 8, k & 0xFF) : -1;
 }
+
+/* Syllable number of the first syllable of a KSSM string, the index of the
+ * per-syllable tables of the text dictionaries; -1 when the string does
+ * not start with a syllable of the dictionary range. */
+inline int tuk_kssm_first_syllable(const char *w)
+{
+    if (!w[0] || !w[1])
+        return -1;
+    int code = tuk_code_at(w);
+    if (code < 0x8861 || code > 0xD3B7)
+        return -1;
+    return tuk_kssm_syllable_number(code);
+}
 #endif
 
 #endif

@@ -22,16 +22,6 @@ unsigned char Cnn1Syl[2350];
 #define CNN_LOAD_LIMIT 99999     /* Hangul entries before status 23 */
 #define CNN_E_LOAD_LIMIT 2999    /* other entries; later ones join the Hangul list */
 
-static int cnn_first_syllable(const char *w)
-{
-    if (!w[0] || !w[1])
-        return -1;
-    int code = ((unsigned char)w[0] << 8) | (unsigned char)w[1];
-    if (code < 0x8861 || code > 0xD3B7)
-        return -1;
-    return tuk_kssm_syllable_number(code);
-}
-
 /* 1 when the word is a sequence of two-byte characters. */
 static int all_two_byte(const char *w)
 {
@@ -225,7 +215,7 @@ const char *acc_cnndic(const char *word)
 {
     if (!word || strlen(word) < 4)
         return nullptr;
-    int k = cnn_first_syllable(word);
+    int k = tuk_kssm_first_syllable(word);
     if (k < 0 || !Cnn1Syl[k])
         return nullptr;
     return find_exact(Cnoun, n_Cnoun, word);
@@ -235,7 +225,7 @@ const char *acc_cnndic_nbyte(const char *s, int *len)
 {
     if (!s)
         return nullptr;
-    int k = cnn_first_syllable(s);
+    int k = tuk_kssm_first_syllable(s);
     if (k < 0 || !Cnn1Syl[k])
         return nullptr;
     return find_prefix(Cnoun, n_Cnoun, s, len);

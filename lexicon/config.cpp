@@ -7,6 +7,7 @@
 #include <stdio.h>
 #include <string.h>
 #include "tuk_runmode.h"
+#include "tuk_codes.h"
 
 #define TUK_CONFIG_DEFAULT "./xdic/Qendar.ini"
 #define TUK_CONFIG_PIECE 255   /* 254 bytes of a line at a time, plus NUL */
@@ -76,26 +77,10 @@ static const ConfigKey ConfigKeys[] = {
 
 static_assert(sizeof ConfigKeys / sizeof ConfigKeys[0] == 45, "the 45 configuration keys");
 
-/* Copies a text value cut to the field, never leaving half of a two-byte
- * character at the cut; returns the length stored. */
-static size_t copy_value(char *field, size_t size, const char *value)
-{
-    size_t n = 0;
-    while (value[n]) {
-        size_t step = ((unsigned char)value[n] & 0x80) && value[n + 1] ? 2 : 1;
-        if (n + step > size - 1)
-            break;
-        n += step;
-    }
-    memcpy(field, value, n);
-    field[n] = 0;
-    return n;
-}
-
 /* The directory gets its separator unless it has one or the field is full. */
 static void set_dir_value(char *field, size_t size, const char *value)
 {
-    size_t n = copy_value(field, size, value);
+    size_t n = tuk_copy_bounded(field, size, value);
     if (n == 0 || n + 1 >= size)
         return;
     if (field[n - 1] != '/' && field[n - 1] != '\\') {
@@ -121,7 +106,7 @@ int set_option(const char *key, const char *value, TUK_RUNMODE *rm)
             *field = value[0];
             break;
         case KEY_TEXT:
-            copy_value(field, k.size, value);
+            tuk_copy_bounded(field, k.size, value);
             break;
         case KEY_DIR:
             set_dir_value(field, k.size, value);

@@ -107,21 +107,6 @@ void save_err_word(const char *line, TUK_RUNMODE *rm)
         set_line_error(rm, rm->error_code, line);
 }
 
-/* Copies a KSSM value into a field of size bytes, cut on a syllable
- * boundary when it is too long. */
-static void copy_cut(char *field, int size, const char *value)
-{
-    int n = 0;
-    while (value[n]) {
-        int step = ((unsigned char)value[n] & 0x80) && value[n + 1] ? 2 : 1;
-        if (n + step > size - 1)
-            break;
-        n += step;
-    }
-    memcpy(field, value, n);
-    field[n] = 0;
-}
-
 /* 1 when every character of the value is a two-byte one. */
 static int all_two_byte(const char *s)
 {
@@ -148,16 +133,16 @@ int put_token(TUK_KWORD *k, const char *value, const char *tag,
         return reject_pair(TUK_ERR_RMA_TAG, line, rm);
     switch (tag[0]) {
     case 'j':
-        copy_cut(k->josa, sizeof(k->josa), value);
+        tuk_copy_bounded(k->josa, sizeof(k->josa), value);
         k->patn = (unsigned char)add_josa_patn(k->patn);
         return 1;
     case 'e':
-        copy_cut(k->eomi, sizeof(k->eomi), value);
+        tuk_copy_bounded(k->eomi, sizeof(k->eomi), value);
         if (k->patn == 1)
             k->patn = 3;
         return 1;
     case 'W':
-        copy_cut(k->stem2, sizeof(k->stem2), value);
+        tuk_copy_bounded(k->stem2, sizeof(k->stem2), value);
         k->patn = k->patn == 3 ? 5 : 14;
         return 1;
     case 'c':
@@ -211,7 +196,7 @@ int parse_RMA(const char *line, char *word, TUK_KWORD *k, TUK_RUNMODE *rm)
     if (dinf == 0)
         return reject_pair(TUK_ERR_RMA_DICPOS, line, rm);
     KSCtoKSSM(stem);
-    copy_cut(k->stem, sizeof(k->stem), stem);
+    tuk_copy_bounded(k->stem, sizeof(k->stem), stem);
     k->dinf = (unsigned char)dinf;
     k->pos = k->pos2 = (char)get_dicpos(dinf);
     k->patn = (unsigned char)stem_patn(k->pos);

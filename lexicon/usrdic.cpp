@@ -22,18 +22,6 @@ unsigned char Usr1Syl[2350];
 #define USR_LOAD_LIMIT 99999     /* entries before status 23 */
 #define USR_WORD_MAX 53          /* longest word dynamic_udman takes */
 
-/* Syllable number of a KSSM word's first syllable by the main dictionary's
- * first-syllable test; -1 when it is no KS C 5601 syllable. */
-static int usr_first_syllable(const char *w)
-{
-    if (!w[0] || !w[1])
-        return -1;
-    int code = ((unsigned char)w[0] << 8) | (unsigned char)w[1];
-    if (code < 0x8861 || code > 0xD3B7)
-        return -1;
-    return tuk_kssm_syllable_number(code);
-}
-
 /* Syllable number of a KS C 5601 word's first syllable, or -1. */
 static int ksc_first_syllable(const char *w)
 {
@@ -223,7 +211,7 @@ int acc_usrdic(const char *word)
 {
     if (!word || strlen(word) < 2)
         return 0;
-    int k = usr_first_syllable(word);
+    int k = tuk_kssm_first_syllable(word);
     if (k < 0 || !Usr1Syl[k])
         return 0;
     int i = find_usr_entry(word, nullptr);
@@ -265,7 +253,7 @@ int dynamic_udman(const char *word, const char *pos, int mode)
         return 0;
     char kssm[USR_WORD_MAX + TUK_KSSM_BUFFER_EXTRA + 1];
     KSC2KSSM(word, kssm);
-    int k = usr_first_syllable(kssm);
+    int k = tuk_kssm_first_syllable(kssm);
     if (k < 0)
         return 0;
     if (mode == 'd' && !Usr1Syl[k])

@@ -22,20 +22,6 @@
 /* A word is analysed from a copy of at most this many bytes. */
 static const int WORD_COPY_LIMIT = 54;
 
-/* Copies at most limit bytes of src, never splitting a two-byte character. */
-static void copy_word_bounded(char *dst, const char *src, int limit)
-{
-    int n = 0;
-    while (src[n]) {
-        int step = ((unsigned char)src[n] & 0x80) && src[n + 1] ? 2 : 1;
-        if (n + step > limit)
-            break;
-        n += step;
-    }
-    memcpy(dst, src, n);
-    dst[n] = 0;
-}
-
 int is_rparen_quote(const TUK_KWORD *c)
 {
     if (c->pos != 'q')
@@ -182,7 +168,7 @@ static void analyse_words(TUK_OUTPUT *table, TUK_RUNMODE *rm)
     char buf[TUK_WORD_SIZE + 2];
     for (int i = 0; i < table->nword && i < TUK_MAX_WORDS; i++) {
         TUK_WORD *f = &table->words[i];
-        copy_word_bounded(buf, f->word, WORD_COPY_LIMIT);
+        tuk_copy_bounded(buf, WORD_COPY_LIMIT + 1, f->word);
         if (rm->ApplyHighFreqDic && morph_anal_HFdic(buf, f)) {
             if (follows_closing_mark(table, i))
                 is_joem_result(f);

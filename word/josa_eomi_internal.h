@@ -7,6 +7,7 @@
 #define TUK_JOSA_EOMI_INTERNAL_H
 
 #include <string.h>
+#include "tuk_codes.h"
 #include "tuk_syllable.h"
 #include "tuk_word.h"
 
@@ -127,9 +128,6 @@ inline void set_last_stem_code(TUK_KWORD *k, int code)
     if (n > 0)
         stem_put(k, n - 1, code);
 }
-
-/* Copies src into dst of size bytes, cut on a character boundary. */
-void tuk_copy_bounded(char *dst, size_t size, const char *src);
 
 /* Adds a copy of candidate j in slot count (cleared first); returns the
  * new slot's index, or -1 when the frame is full or the slot is j. */
