@@ -32,13 +32,19 @@ static int position_of(const TUK_WORD *w, int slot, int from, int to)
     return -1;
 }
 
-int add_patn_N(TUK_WORD *w)
+/* Slot of the first plain bare-noun reading, or -1. */
+static int bare_noun_slot(const TUK_WORD *w)
 {
     int ncand = w->ncand < TUK_MAX_CAND ? w->ncand : TUK_MAX_CAND;
-    int slot = -1;
-    for (int k = 0; k < ncand && slot < 0; k++)
+    for (int k = 0; k < ncand; k++)
         if (w->cand[k].patn == 1 && w->cand[k].nsfx == 0)
-            slot = k;
+            return k;
+    return -1;
+}
+
+int add_patn_N(TUK_WORD *w)
+{
+    int slot = bare_noun_slot(w);
     if (slot < 0)
         return -1;
     int nbest = ranked_count(w);
@@ -64,6 +70,11 @@ static void add_copula_alternative(TUK_WORD *w, TUK_KWORD *b)
     int dropped_i = n > 2 && b->eomi_var == 15 && last_syl(b->stem) == hsyl(u'이') &&
                     !tuk_has_final(second_last_syl(b->stem));
     if (!open_stem && !dropped_i)
+        return;
+    /* A whole word that no dictionary knows must not push a noun the
+     * dictionary confirmed behind it: 바다인 is 바다 + 이 + ㄴ. */
+    int bare = bare_noun_slot(w);
+    if (bare >= 0 && w->cand[bare].dinf == 0 && b->dinf != 0 && b->dinf != TUK_DINF_DERIVED)
         return;
     int p = add_patn_N(w);
     if (p >= 0)

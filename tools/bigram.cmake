@@ -47,3 +47,6 @@ add_custom_command(OUTPUT ${TUK_BIGRAM_FIXTURE_DIR}/bigram.dic ${TUK_BIGRAM_FIXT
   VERBATIM)
 add_custom_target(tuk_bigram_fixture ALL
   DEPENDS ${TUK_BIGRAM_FIXTURE_DIR}/bigram.dic ${TUK_BIGRAM_FIXTURE_DIR}/tuk-asp.dic)
+# The copy reads the model: without the order, a parallel build would run
+# the model's rule in both targets at once.
+add_dependencies(tuk_bigram_fixture tuk_bigram)

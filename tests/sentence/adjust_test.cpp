@@ -206,3 +206,32 @@ TEST(ScoreAdjust, AddPatnNKeepsTheArrayWhole)
     EXPECT_EQ(w.best[2], 1);
     EXPECT_TRUE(array_is_permutation(&w));
 }
+
+/* The bare noun beside a copula reading on an open syllable: a known whole
+ * word is put first, an unknown one does not displace a confirmed noun. */
+TEST(ScoreAdjust, CopulaAlternativeNeedsAKnownWholeWord)
+{
+    struct Case {
+        const char *what;
+        int bare_dinf;
+        V expect;
+        int copula_score;
+    } cases[] = {
+        {"known whole word", 1, {0, 1}, 34},
+        {"unknown whole word", 0, {0}, 9},
+    };
+    for (const Case &k : cases) {
+        Reading cop = noun("나라");
+        cop.patn = 3;
+        cop.vsfx = 1;
+        cop.eomi = "다";
+        TUK_WORD w;
+        make_frame(&w, "나라이다", 'S', {cop, noun("나라이다", k.bare_dinf)});
+        rank_all(&w, {20});
+        w.best[1] = 1;
+        w.cand[1].score = 100;
+        more_scoring(&w);
+        EXPECT_EQ(ranked(&w), k.expect) << k.what;
+        EXPECT_EQ(w.cand[0].score, k.copula_score) << k.what;
+    }
+}

@@ -359,3 +359,49 @@ TEST(ScoreMoreResult, KnownNounTailPromotesTheBareNoun)
     EXPECT_EQ(ranked(&w), (V{0, 1}));
     EXPECT_EQ(w.cand[1].score, 70);
 }
+
+/* A noun followed by the copula, analysed with the fixture lexicon: the
+ * noun + copula reading comes first, and the whole word, which no
+ * dictionary knows, never outranks it; after a vowel-final noun with a
+ * longer ending it is not ranked at all. */
+TEST(ScoreAnalysed, NounAndCopulaBeatTheUnknownWholeWord)
+{
+    TUK_RUNMODE dic = record_for(TUK_TEST_XDIC);
+    ASSERT_EQ(load_handic(&dic), 0);
+    const std::string nieun("\x90\x41", 2); /* the lone consonant ending ㄴ */
+    struct Case {
+        const char *word;
+        const char *stem;
+        std::string eomi;
+        bool whole_may_rank;
+    } cases[] = {
+        {"나라이다", "나라", kssm("다"), false},
+        {"학교이고", "학교", kssm("고"), false},
+        {"나무인", "나무", nieun, true},
+        {"자동차인", "자동차", nieun, false},
+        {"학생인", "학생", nieun, true},
+        {"사진인", "사진", nieun, true},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.word);
+        TUK_WORD w;
+        memset(&w, 0, sizeof(w));
+        morph_anal_kscword(ksc(k.word).c_str(), &w, &dic);
+        ASSERT_EQ(w.status, 'S');
+        ASSERT_GE(w.nbest, 1);
+        const TUK_KWORD *b = &w.cand[w.best[0]];
+        EXPECT_EQ(b->pos, 'N');
+        EXPECT_EQ(b->patn, 3);
+        EXPECT_EQ(b->vsfx, 1);
+        EXPECT_EQ(std::string(b->stem), kssm(k.stem));
+        EXPECT_EQ(std::string(b->eomi), k.eomi);
+        EXPECT_NE(b->dinf, 0);
+        for (int i = 1; i < w.nbest; i++) {
+            const TUK_KWORD *c = &w.cand[w.best[i]];
+            if (c->patn != 1 || std::string(c->stem) != kssm(k.word))
+                continue;
+            EXPECT_TRUE(k.whole_may_rank) << "whole word ranked at " << i;
+            EXPECT_GT(c->score, b->score);
+        }
+    }
+}
