@@ -162,6 +162,7 @@ struct VerbCall {
     int r;
     int s;
     bool x;
+    bool lm;
 
     void reset()
     {
@@ -228,7 +229,9 @@ static void aux_after_AO(VerbCall &v)
 {
     TUK_KWORD *c = v.c;
     int e = check_xverb(v.saved, v.len, v.last);
-    if (v.r == 1 || v.s == 1 || c->eomi_var == 13 || !e)
+    /* An ending fused into the auxiliary (먹어준다, 만들어진) still splits;
+     * a stem the word showed with ㄻ really ends in ㄹ, as no auxiliary does. */
+    if (v.r == 1 || v.s == 1 || v.lm || !e)
         return;
     if (v.len - e == 2 && syl_at(v.saved, 0) == hs("나"))
         return;
@@ -282,13 +285,13 @@ int is_verb(TUK_WORD *w, int i, TUK_KWORD *c, int len, int last)
         return 0;
     if (len < 2 || len >= TUK_STEM_SIZE || stem_len(c) < len)
         return 0;
-    VerbCall v{w, i, c, len, last, {}, c->patn, c->pos, 0, 0, false};
+    VerbCall v{w, i, c, len, last, {}, c->patn, c->pos, 0, 0, false, false};
     std::memcpy(v.saved, c->stem, TUK_STEM_SIZE);
 
     if (check_Wi_dropped(c, last))
         v.s = add_Wi_dropped_candi(w, c);
-    bool lm = c->eomi_var == 13 && restore_LM_final(w, c, len);
-    int done = stem_in_dictionary(v, lm);
+    v.lm = c->eomi_var == 13 && restore_LM_final(w, c, len);
+    int done = stem_in_dictionary(v, v.lm);
     if (done >= 0)
         return done;
     if (len == 2)

@@ -4,6 +4,7 @@
 #include "tuk_xverb.h"
 #include "tuk_verb.h"
 #include "tuk_noun.h"
+#include "tuk_analyse.h"
 
 using namespace recogtest;
 
@@ -179,5 +180,90 @@ TEST_F(Xverb, ConfirmedWords)
         add_cand(&w, s, 'V', 11, "다");
         head_confirm(&w);
         EXPECT_EQ(w.status, 'S') << s;
+    }
+}
+
+/* Endings that take the auxiliary's last syllable into themselves (ㄴ, ㄹ,
+ * ㅂ니다, 면) must split as readily as those written after it. */
+struct FusedCase {
+    const char *stem, *eomi;
+    int eomi_var;
+    const char *main, *aux;
+    int irr, xomi_var;
+};
+
+static const FusedCase kFusedEndings[] = {
+    {"먹어주", "ㄴ다", 13, "먹", "주", 0, 2},
+    {"먹어보", "ㄴ다", 13, "먹", "보", 0, 2},
+    {"먹어버리", "ㄴ", 13, "먹", "버리", 0, 2},
+    {"살아지", "ㄴ", 13, "살", "지", 0, 1},
+    {"살아지", "ㄹ", 13, "살", "지", 0, 1},
+    {"도와주", "ㄴ", 13, "돕", "주", 2, 6},
+    {"흘러가", "ㄹ", 13, "흐르", "가", 3, 7},
+    {"먹어보", "면", 13, "먹", "보", 0, 2},
+    {"먹어보", "ㅂ니다", 14, "먹", "보", 0, 2},
+    {"먹어주", "고", 0, "먹", "주", 0, 2},
+    {"먹어버리", "고", 0, "먹", "버리", 0, 2},
+    {"살아지", "고", 0, "살", "지", 0, 1},
+};
+
+TEST_F(Xverb, FusedAndWrittenEndingsAfterAuxiliary)
+{
+    for (const auto &t : kFusedEndings) {
+        std::string tag = std::string(t.stem) + "+" + t.eomi;
+        fresh_frame(&w);
+        int i = add_cand(&w, t.stem, 'V', 11, t.eomi);
+        w.cand[i].eomi_var = static_cast<unsigned char>(t.eomi_var);
+        EXPECT_EQ(run(i), 3) << tag;
+        const TUK_KWORD &c = w.cand[i];
+        EXPECT_EQ(U(c.stem), t.main) << tag;
+        EXPECT_EQ(U(c.stem2), t.aux) << tag;
+        EXPECT_EQ(c.irr, t.irr) << tag;
+        EXPECT_EQ(c.xomi, 0) << tag;
+        EXPECT_EQ(c.xomi_var, t.xomi_var) << tag;
+        EXPECT_EQ(c.patn, 14) << tag;
+        EXPECT_EQ(c.eomi_var, t.eomi_var) << tag;
+        EXPECT_NE(c.dinf, 0) << tag;
+    }
+}
+
+/* 짊 is 질 + ㅁ: the stem ends in ㄹ, so 지 is not an auxiliary there. */
+TEST_F(Xverb, ContractedLMStemIsNotAnAuxiliary)
+{
+    fresh_frame(&w, "먹어짊");
+    int i = add_cand(&w, "먹어지", 'V', 11, "ㅁ");
+    w.cand[i].eomi_var = 13;
+    EXPECT_NE(run(i), 3);
+    EXPECT_EQ(w.cand[i].stem2[0], 0);
+    for (int k = 0; k < w.ncand; k++)
+        EXPECT_NE(U(w.cand[k].stem), "먹") << k;
+}
+
+/* The same forms as whole words, through ending isolation and confirmation. */
+TEST(XverbWords, FusedEndingsConfirmTheMainVerb)
+{
+    struct { const char *word, *main, *aux, *eomi; } cases[] = {
+        {"먹어준다", "먹", "주", "ㄴ다"},
+        {"먹어본다", "먹", "보", "ㄴ다"},
+        {"먹어버린", "먹", "버리", "ㄴ"},
+        {"살아진", "살", "지", "ㄴ"},
+        {"살아질", "살", "지", "ㄹ"},
+        {"도와준", "돕", "주", "ㄴ"},
+        {"먹어보면", "먹", "보", "면"},
+        {"먹어주고", "먹", "주", "고"},
+        {"살아지고", "살", "지", "고"},
+    };
+    TUK_RUNMODE *rm = fixture_lexicon();
+    static TUK_WORD w;
+    for (const auto &t : cases) {
+        fresh_frame(&w, t.word);
+        EXPECT_EQ(Tuk(K(t.word).c_str(), &w, rm), 'S') << t.word;
+        bool found = false;
+        for (int k = 0; k < w.ncand && !found; k++) {
+            const TUK_KWORD &c = w.cand[k];
+            found = c.pos == 'V' && c.patn == 14 && c.dinf != 0 && U(c.stem) == t.main &&
+                    U(c.stem2) == t.aux && U(c.eomi) == t.eomi;
+        }
+        EXPECT_TRUE(found) << t.word;
     }
 }
