@@ -5,6 +5,7 @@
  */
 #include <string.h>
 #include "tuk_runmode.h"
+#include "tuk_codes.h"
 
 void tuk_set_error(TUK_RUNMODE *rm, int code, const char *text)
 {
@@ -13,13 +14,5 @@ void tuk_set_error(TUK_RUNMODE *rm, int code, const char *text)
     rm->error_code = code;
     if (!text)
         return;
-    size_t limit = TUK_ERROR_WORD_SIZE - 1, n = 0;
-    while (text[n]) {
-        size_t step = ((unsigned char)text[n] & 0x80) && text[n + 1] ? 2 : 1;
-        if (n + step > limit)
-            break;
-        n += step;
-    }
-    memcpy(rm->error_word, text, n);
-    rm->error_word[n] = 0;
+    tuk_copy_bounded(rm->error_word, TUK_ERROR_WORD_SIZE, text);
 }
