@@ -82,6 +82,22 @@ static bool append(Writer *w, char *at, int tag, int off, int len, const char *t
     return true;
 }
 
+/* Where the next component goes: the record's own place while the record
+ * gives it up and nothing has been written after it yet, else after the
+ * last record. A pair already written after the record would be
+ * overwritten by a component in its place, so the record then keeps its
+ * place and its count, as when no component is written at all. */
+static char *next_place(Writer *w, char *rec, bool *self)
+{
+    if (!*self)
+        return w->next;
+    *self = false;
+    if (w->next != key_record_end(rec))
+        return w->next;
+    (*w->count)--;
+    return rec;
+}
+
 /* The joined pair of two neighbouring components. */
 static bool append_pair(Writer *w, const char *prev, const char *comp, int off, int len)
 {
@@ -195,12 +211,7 @@ char *add_cnoun_components(const KeyBuffer *kb, int wno, char *rec, int *count,
             break;
         int clen = (int)strlen(comp);
         if (!(rm->RemoveDupStems && keyword_in_word(kb, wno, w.last, *count, comp))) {
-            char *at = w.next;
-            if (self) {
-                self = false;
-                (*count)--;
-                at = rec;
-            }
+            char *at = next_place(&w, rec, &self);
             int tag = i >= second ? 'p' : dicflag ? 'D' : 'P';
             if (!append(&w, at, tag, off, clen, comp, clen))
                 break;
@@ -266,14 +277,9 @@ char *add_mixed_components(const KeyBuffer *kb, int wno, char *rec, int *count,
         }
         bool mark_led = rm->RemoveKSC5601Symbols == 0 && is_ascii_punct((unsigned char)comp[0]);
         if (!dup && !mark_led) {
-            char *at = w.next;
             /* The record's place goes to a component only when one is
              * written: otherwise the record stays and keeps its count. */
-            if (self) {
-                self = false;
-                (*count)--;
-                at = rec;
-            }
+            char *at = next_place(&w, rec, &self);
             int len = i == 0 ? clen - delta : clen;
             if (!append(&w, at, dicflag ? 'D' : 'P', off, len, comp, clen))
                 break;

@@ -194,6 +194,38 @@ TEST_F(CompKeys, MixedTermsGetTheirParts)
     EXPECT_EQ(write(e), (Keys{{0, '#', "1-2"}, {0, 'P', "1"}, {0, 'P', "-"}, {0, 'P', "2"}}));
 }
 
+// A record gives its place only to a component written before anything
+// follows it: when the first parts repeat earlier records of the word, a
+// joined pair comes first, and a part put in the record's place then would
+// overwrite the pair while the count still held it.
+TEST_F(CompKeys, RecordKeepsItsPlaceOnceAPairFollowsIt)
+{
+    rm.AddCnounComponentsMore = 1;
+    rm.RemoveCnounItself = 1;
+    Entries e;
+    e.add(0, 'N', "학교");
+    e.add(0, 'N', "사랑");
+    e.add(0, 'K', "학교사랑나라");
+    EXPECT_EQ(write(e), (Keys{{0, 'N', "학교"},
+                              {0, 'N', "사랑"},
+                              {0, 'K', "학교사랑나라"},
+                              {0, 'Q', "학교사랑"},
+                              {0, 'P', "나라"},
+                              {0, 'Q', "사랑나라"}}));
+
+    rm.RemoveCnounItself = 0;
+    rm.AddAlphanumsWithHangul = 2;
+    Entries m;
+    m.add(0, '#', "AB");
+    m.add(0, '@', "-AB-CD");   // parts - AB - CD; the cut closed marks
+    EXPECT_EQ(write(m), (Keys{{0, '#', "AB"},
+                              {0, '@', "-AB-CD"},
+                              {0, 'Q', "-AB"},
+                              {0, 'Q', "AB-"},
+                              {0, 'P', "CD"},
+                              {0, 'Q', "-CD"}}));
+}
+
 TEST_F(CompKeys, ExistKeywordFindsRecordsOfWordZero)
 {
     // Word 0's number byte is NUL; records are found from the buffer start.
