@@ -230,6 +230,9 @@ void morph_anal_TS(const char *text, TUK_OUTPUT *table, struct TUK_TOKENS *token
     if (tokens)
         init_ascii();
     analyse_words(table, rm);
+    if (rm->NumeralConversion)
+        for (int i = 0; i < table->nword && i < TUK_MAX_WORDS; i++)
+            prefer_numeral_man(&table->words[i]);
     run_variant_pass(table, rm);
     if (rm->HangulCodeOutput == 1)
         tukout_KSSM2KSC(table, rm);

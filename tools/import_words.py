@@ -241,8 +241,50 @@ def read_hunspell(dic, aff, words, stats):
                 weight = W_NOUN - (W_LONG_NOUN_MALUS if len(word) >= 5 else 0)
                 words.add(word, "N", weight, "hunspell nouns")
             else:
-                words.add(word, "M", W_CURATED - 10, "hunspell numerals")
+                words.add(word, numeral_pos(word), W_CURATED - 10, "hunspell numerals")
     return verbs
+
+
+# Sino-Korean numerals written in syllables (삼천, 오백, 칠십) are nouns to
+# the analysis as well: a reading of class M alone is no index term, and
+# the numeral conversion of the key list only sees terms that are.
+DIGIT_SYLLABLES = "일이삼사오육칠팔구"
+# Unit syllable: (the level it needs, the level it leaves). Small units
+# descend inside a group of four digits, big units descend over groups.
+SMALL_UNITS = {"천": (1000, 100), "백": (100, 10), "십": (10, 0)}
+BIG_UNITS = {"조": (1000, 100), "억": (100, 10), "만": (10, 0)}
+# Two-syllable words of numeral shape that are ordinary words first.
+NOT_NUMERALS = ("일조", "이조", "사조", "육조", "구조", "이만", "오만", "팔만",
+                "일천", "이천", "사천", "구천", "백사", "천사", "만사", "조사")
+
+
+def is_sino_numeral(word):
+    """True for a word of digit and unit syllables in numeral order, each
+    unit at most once and no two digits in a row: one the analyser
+    converts to digits."""
+    if not word or word in NOT_NUMERALS:
+        return False
+    small, big, waiting = 1000, 1000, False
+    for ch in word:
+        if ch in SMALL_UNITS:
+            if small < SMALL_UNITS[ch][0]:
+                return False
+            small, waiting = SMALL_UNITS[ch][1], False
+        elif ch in BIG_UNITS:
+            if big < BIG_UNITS[ch][0]:
+                return False
+            small, big, waiting = 1000, BIG_UNITS[ch][1], False
+        elif ch in DIGIT_SYLLABLES:
+            if waiting:
+                return False
+            waiting = True
+        else:
+            return False
+    return True
+
+
+def numeral_pos(word):
+    return "NM" if is_sino_numeral(word) else "M"
 
 
 def verb_pos(stem, irr, is_verb, flags):

@@ -23,7 +23,7 @@ def nfd(s):
 
 AFF = """SET UTF-8
 FLAG num
-AF 16
+AF 17
 AF 9,530
 AF 57,195
 AF 58,195
@@ -40,6 +40,7 @@ AF 6,530
 AF 15
 AF 1,17
 AF 22,57
+AF 530
 # 57 '-어'
 SFX 57 Y 3
 SFX 57 다 어 [ᅥᅮ]다
@@ -80,6 +81,10 @@ SFX 195 다 는 다
 DIC = [("학교", 1), ("공부", 1), ("먹다", 2), ("공부하다", 2), ("듣다", 3), ("가깝다", 4),
        ("돕다", 5), ("긋다", 6), ("하얗다", 7), ("흐르다", 8), ("푸르다", 9), ("푸다", 10),
        ("꼭", 11), ("갖다", 12), ("그", 13), ("깨끗히", 14), ("먹는", 15), ("싶다", 16), ("잡다", 2)]
+# Numerals: words with particle flags and no noun flag.
+NUMERALS = {"삼천": "NM", "오백": "NM", "칠십": "NM", "삼천오백": "NM", "십만": "NM",
+            "이천": "M", "구조": "M", "다섯": "M", "만만": "M", "백천": "M", "삼삼": "M"}
+DIC += [(word, 17) for word in NUMERALS]
 
 
 class ImporterTest(unittest.TestCase):
@@ -138,6 +143,11 @@ class ImporterTest(unittest.TestCase):
         self.assertEqual(self.entries["것"], [("U", import_words.W_CURATED)])
         self.assertEqual(self.entries["사과"], [("N", 7)])
         self.assertEqual(self.pos("먹"), ["TWK"])
+
+    def test_sino_korean_numerals_are_nouns_too(self):
+        # Those the analyser converts to digits must reach the index terms.
+        for word, pos in NUMERALS.items():
+            self.assertEqual(self.pos(word), [pos], word)
 
     def test_auxiliary_adjectives(self):
         self.assertEqual(self.pos("싶"), ["JK"])
