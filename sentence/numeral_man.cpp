@@ -72,8 +72,10 @@ int prefer_numeral_man(TUK_WORD *w)
     if (p == n || p == 0)
         return 0;
 
-    /* The numeral takes the first place and the better penalty; the first
-     * reading takes the place the numeral had. */
+    /* The numeral takes the first place and the better penalty, and stands
+     * alone: the 만 readings it replaces would give their digit nouns as
+     * terms, and a guessed word's compound-noun adjustment would drop the
+     * numeral, which no dictionary confirms as a whole, for them. */
     TUK_KWORD *numeral = &w->cand[s];
     TUK_KWORD *first = &w->cand[w->best[0]];
     if (numeral->score > first->score) {
@@ -83,6 +85,7 @@ int prefer_numeral_man(TUK_WORD *w)
     }
     w->best[p] = w->best[0];
     w->best[0] = (unsigned char)s;
+    w->nbest = 1;
     /* A numeral noun, as the lexicon files its numerals. */
     numeral->dinf = (unsigned char)pos_index("NM");
     return 1;
