@@ -31,9 +31,10 @@ int autoconv_spoken_eomi(char *word);
 void merge_2_results(TUK_WORD *frames, int target, int source);
 int is_joem_result(TUK_WORD *w);
 void adjust_cnoun_result(TUK_OUTPUT *table);
-/* With numeral conversion: a word read as numeral + a particle beginning
- * with 만 (삼 + 만을) is read as the numeral with 만 (삼만 + 을) when that
- * numeral is one too; 1 when the reading changed. Strings in KSSM. */
+/* With numeral conversion: a word with a ranked reading numeral + a
+ * particle beginning with 만 (삼 + 만을) is read as the numeral with 만
+ * (삼만 + 을) alone when that is a numeral too; 1 when the reading
+ * changed. Strings in KSSM. */
 int prefer_numeral_man(TUK_WORD *w);
 int is_rparen_quote(const TUK_KWORD *c);
 /* josa_vars points at the candidate's josa_var, josa_var2 pair. */

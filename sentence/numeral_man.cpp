@@ -1,7 +1,7 @@
 /*
  * The 만 of a numeral. 삼만, 이십만을 and 일만 read best as a noun + the
  * particle 만 (삼 + 만을), which is right for 일만 했다 but leaves no numeral
- * to convert. When numerals are converted, a word whose first reading is a
+ * to convert. When numerals are converted, a word with a ranked reading
  * numeral + a particle that begins with 만, where numeral + 만 is a numeral
  * too, is read as that numeral with the rest of the particle: tail
  * guessing has always made that reading, unconfirmed.
