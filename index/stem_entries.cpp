@@ -217,17 +217,20 @@ extern "C" int get_stems_word(TUK_OUTPUT *ts, int w, TUK_STEM *entries, int n, i
 /* Quoted stretches live here until the next call. */
 static char quoted_terms[3][40];
 
-/* Length of the stretch quoted by q from p, or -1 when it is none. */
-static int quoted_length(const char *p, char q)
+/* Length of the stretch quoted by q from p up to its closing mark, or -1
+ * when the mark never closes. */
+static int closing_distance(const char *p, char q)
+{
+    const char *close = strchr(p, q);
+    return close ? (int)(close - p) : -1;
+}
+
+static int is_term_stretch(const char *p, int len)
 {
     int blanks = 0;
-    for (int i = 0; p[i]; i++) {
-        if (p[i] == q)
-            return i > 0 && i < 40 && blanks <= 3 ? i : -1;
-        if (p[i] == ' ')
-            blanks++;
-    }
-    return -1;
+    for (int i = 0; i < len; i++)
+        blanks += p[i] == ' ';
+    return len > 0 && len < 40 && blanks <= 3;
 }
 
 extern "C" int get_quoted_words(const char *text, TUK_STEM *entries, int n)
@@ -236,9 +239,15 @@ extern "C" int get_quoted_words(const char *text, TUK_STEM *entries, int n)
     for (const char *p = text; *p && found < 3 && n < TUK_MAX_STEMS; p++) {
         if (*p != '"' && *p != '\'')
             continue;
-        int len = quoted_length(p + 1, *p);
+        int len = closing_distance(p + 1, *p);
         if (len < 0)
             continue;
+        /* A refused stretch still owns its closing mark: skip past it, or
+         * that mark would open a stretch and pair with the next real one. */
+        if (!is_term_stretch(p + 1, len)) {
+            p += len + 1;
+            continue;
+        }
         memcpy(quoted_terms[found], p + 1, (size_t)len);
         quoted_terms[found][len] = '\0';
         n = add_entry(entries, n, 99, 'N', quoted_terms[found], 0);

@@ -14,6 +14,17 @@ import sys
 S0, TCOUNT = 0xAC00, 28
 FINAL_JAMO = {4: 'ㄴ', 8: 'ㄹ', 16: 'ㅁ', 17: 'ㅂ'}
 
+# Full forms the keys need that no category inventory holds: the more
+# honorific subject particle, and the hearsay endings contracted from
+# -는다고 해, -다고 해, -으라고 해 and -으려고 해 with their connective
+# forms. They are named in the table's comment.
+EXTRA_FORMS = {
+    ('JOSALIST', '1'): ['께옵서'],
+    ('EOMILIST', 'A'): ['는대', '대', '으래'],
+    ('EOMILIST', 'B'): ['는대도', '는대서', '는대야', '대도', '대서', '대야',
+                        '으래도', '으래서', '으래야', '으려서'],
+}
+
 
 def section(text):
     """The chapter on the decomposition lists, up to the next heading."""
@@ -96,6 +107,10 @@ def surfaces_of_josa(cat, f):
            '에서': ['서'], '인들': ['ㄴ들'], '인즉': ['ㄴ즉'], '인즉슨': ['ㄴ즉슨'],
            '일랑': ['ㄹ랑']}
     out.update(alt.get(f, []))
+    if f.startswith('에게') and len(f) > 2:
+        out.add(f[1:])          # 게 as 에게, in every form that starts so
+    if f == '에다가':
+        out.add('다가')
     if f.startswith('이') and len(f) > 1 and f not in ('이다',):
         out.add(f[1:])
     if f == '이다':
@@ -118,12 +133,19 @@ def surfaces_of_eomi(cat, f):
     sp = split_syl(first)
     if sp and open_syl(first) == '으' and sp[1] in FINAL_JAMO:
         out.add(FINAL_JAMO[sp[1]] + rest)
-    if first == '는' and rest[:1] in ('다', '단', '답', '담'):
+    if first == '는' and rest[:1] in ('다', '단', '답', '담', '대'):
         out.add('ㄴ' + rest)
     if first == '어':
         out.add('아' + rest)
     if first == '습':
         out.add('ㅂ' + rest)
+        out.add('읍' + rest)    # the old spelling
+    if f == '어라':
+        out.add('거라')         # the 어라 of 가다 and its kin
+    if f == '에요':
+        out.add('예요')         # after the copula stem, fused with it
+    if f == '기는':
+        out.add('긴')
     if f.endswith('마는') and len(f) > 2:
         for s in list(out):
             out.add(s[:-2] + '만')
@@ -131,6 +153,7 @@ def surfaces_of_eomi(cat, f):
 
 
 CONTRACTED_JOSA = {'엣': (('1', '에'), ('1', '의'))}
+CONTRACTED_EOMI = {'죠': (('A', '지'), ('3', '요'))}
 
 
 def build_surface_table(inv, listname, cats, surfaces_of):
@@ -139,9 +162,9 @@ def build_surface_table(inv, listname, cats, surfaces_of):
         for f in inv.get((listname, cat), []):
             for s in surfaces_of(cat, f):
                 table.setdefault(s, []).append(((cat, f),))
-    if listname == 'JOSALIST':
-        for s, comps in CONTRACTED_JOSA.items():
-            table.setdefault(s, []).append(comps)
+    contracted = CONTRACTED_JOSA if listname == 'JOSALIST' else CONTRACTED_EOMI
+    for s, comps in contracted.items():
+        table.setdefault(s, []).append(comps)
     return table
 
 
@@ -286,6 +309,8 @@ def main():
     assert len(josa_freq) == 85 and len(eomi_freq) == 136
     assert [ksc(k) for k in josa_keys] == sorted(ksc(k) for k in josa_keys)
 
+    for where, forms in EXTRA_FORMS.items():
+        inv[where] = inv.get(where, []) + forms
     jtable = build_surface_table(inv, 'JOSALIST', '123', surfaces_of_josa)
     etable = build_surface_table(inv, 'EOMILIST', 'ABCDE13', surfaces_of_eomi)
 
@@ -327,6 +352,10 @@ def main():
            ' * KS C 5601 bytes (each row\'s comment shows it readably). Written by',
            ' * tools/gen_joemlist.py; rows marked "guessed" have a value whose split',
            ' * could not be fixed from the full-form inventories alone.',
+           ' *',
+           ' * Forms that no category inventory holds, used as they stand:',
+           ] + [' *   %s %s: %s' % (where[0], where[1], ' '.join(forms))
+                for where, forms in sorted(EXTRA_FORMS.items())] + [
            ' */',
            '#include "tuk_joemlist.h"',
            '']

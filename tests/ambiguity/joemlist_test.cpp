@@ -5,7 +5,12 @@
  */
 #include <gtest/gtest.h>
 #include <string.h>
+#include <map>
+#include <set>
+#include <sstream>
 #include <string>
+#include <tuple>
+#include <vector>
 #include "ambig_frames.h"
 #include "tuk_joemlist.h"
 
@@ -59,6 +64,171 @@ TEST(JoemList, GivenValuesAreExact)
 {
     ASSERT_EQ(sizeof given_values / sizeof given_values[0], 32u);
     for (const Given &g : given_values) {
+        std::string key = ksc(g.key);
+        const char *v = g.eomi ? acc_eomilist(key.c_str()) : acc_josalist(key.c_str());
+        ASSERT_NE(v, nullptr) << g.key;
+        EXPECT_EQ(std::string(v), ksc(g.value)) << g.key << " -> " << utf8(v);
+    }
+}
+
+/* The forms each category may hold, in full form. */
+struct Inventory {
+    bool eomi;
+    char cat;
+    const char *forms;
+};
+
+const Inventory inventories[] = {
+    {false, '1', "같이 과 께 께다 께다가 께로 께서 대로 더러 마냥 마따나 만 만치 만큼 보고 "
+                 "보다 아 에 에게 에게다 에게다가 에게로 에게서 에다 에다가 에서 으로 으로서 "
+                 "으로써 을 의 이 이고 이니 이다 이라 이라서 이랑 이며 이시여 이여 처럼 토록 "
+                 "하고 한테 한테다 한테다가 한테로 한테서"},
+    {false, '2', "고 이라 이라고"},
+    {false, '3', "까지 도 마다 마저 만 말고 밖에 부터 요 은 이나 이나마 이든 이든지 이라고 "
+                 "이라도 이라야 이야 이야말로 인들 인즉 인즉슨 일랑 조차 치고 커녕 커니와"},
+    {true, '1', "만 보다 에 에서 와 을 의 이"},
+    {true, '3', "가 고 까지 도 로 만 부터 야 요 은 의 이 이나 이나마 이라는 이라도 이야 조차"},
+    {true, 'C', "고 는 더라도 던 은 을 을만한"},
+    {true, 'D', "기 음"},
+    {true, 'E', "겠"},
+    {true, 'A', "ㄴ가 거든 것다 게 게나 고 고말고 고지고 구나 구려 구료 구먼 군 나 나이까 "
+                "나이다 네 노라 느냐 느뇨 느니라 는가 는걸 는고 는구나 는구려 는구료 는구먼 "
+                "는군 는다 는단 는단다 는담 는답니까 는답니다 는답디까 는답디다 는데 는지 "
+                "는지고 다 다고 다마다 다오 단다 답니다 답디다 더구나 더구려 더구먼 더군 더냐 "
+                "더니 더니라 더니마는 더라 던 던가 던걸 던고 던데 데 라 라네 라니까 라오 란다 "
+                "랍니까 랍니다 랍디까 랍디다 러니라 러니이까 러니이다 러이까 러이다 런가 로고 "
+                "로구나 로구려 로구료 로구먼 로군 로다 로세 사오이다 사옵니까 사옵니다 "
+                "사옵디까 사옵디다 사외다 소 소이다 쇠다 습니까 습니다 습니다마는 습디까 "
+                "습디다 습디다마는 습딘다 습딘다마는 야 어 어라 어라니까 어요 어지이다 엇다 "
+                "에요 오 옵소서 으냐 으니까 으니라 으라 으라니까 으란다 으람 으랍니까 으랍니다 "
+                "으랍디까 으랍디다 으랴 으려 으려무나 으련 으련다 으렴 으렵니까 으렵니다 "
+                "으렷다 으리 으리까 으리니라 으리다 으리라 으리로다 으리요 으마 으세 으소서 "
+                "으오 으오리까 으오리까마는 으오리다 으오이다 으올시다 으옵나이까 으옵나이다 "
+                "으옵니까 으옵니다 으옵니다마는 으옵디까 으옵디다 으외다 으이 은가 은걸 은고 "
+                "은데 은지 은지고 을거나 을거냐 을거다 을거야 을거예요 을거지 을걸 을게 을까 "
+                "을께 을꼬 을라 을라고 을래 을러라 을런가 을런고 을레 을레라 을밖에 을세 "
+                "을세라 을세말이지 을소냐 을시 을쏘냐 을지니라 을지라 을지어다 을진저 을테다 "
+                "음세 음에랴 읍쇼 읍시다 읍시오 자 자꾸나 지"},
+    {true, 'B', "거나 거늘 거니 거니와 거드면 거든 거들랑 건 건대 건마는 게 게끔 게시리 고 "
+                "고서 고자 곤 관데 기는 기로 기로서 기로서니 기로선들 기에 나니 네마는 노라고 "
+                "느냐고 느니 느니만큼 느라 느라고 는과니 는다고 는다마는 는다손 는답시고 는데 "
+                "는들 는만큼 는바 는즉 는즉슨 는지 는지라 다 다가 다고 다니 다마는 다시피 "
+                "답시고 더냐고 더니 더라면 더라손 더면 던데 던들 던지 도록 되 든 든가 든지 듯 "
+                "듯이 디 라 라고 라니 라니까 라도 라서 라손 라야 란다고 랍시고 러니 런들 로되 "
+                "습딘다고 어 어다 어다가 어도 어든 어라고 어라니 어라니까 어서 어야 언정 요 "
+                "으나 으나마 으냐고 으니 으니까 으니만치 으니만큼 으라 으라고 으라니 으락 "
+                "으란다고 으랍시고 으랴마는 으러 으려 으려고 으려니와 으련다고 으련마는 으리니 "
+                "으리라고 으리만치 으리만큼 으리요마는 으매 으며 으면 으면서 으므로 은과니 "
+                "은데 은들 은만큼 은바 은즉 은즉슨 은지 은지라 을까마는 을까봐 을는지 을라고 "
+                "을라치면 을락 을락말락 을래 을래도 을러니 을만 을망정 을뿐더러 을새 을수록 "
+                "을이만큼 을작시면 을작이면 을지 을지나 을지니 을지라도 을지언정 을진대 을테니 "
+                "을테니까 을텐데 음에도 이도 자 자고 자마자 지 지마는"},
+};
+
+/* Forms the keys need that no inventory holds; the data file names them
+ * in its comment. */
+const Inventory outside_inventories[] = {
+    {false, '1', "께옵서"},
+    {true, 'A', "는대 대 으래"},
+    {true, 'B', "는대도 는대서 는대야 대도 대서 대야 으래도 으래서 으래야 으려서"},
+};
+
+typedef std::map<std::pair<bool, char>, std::set<std::string>> FormSets;
+
+FormSets form_sets(const Inventory *inv, size_t count)
+{
+    FormSets sets;
+    for (size_t k = 0; k < count; k++) {
+        std::istringstream words(inv[k].forms);
+        std::string w;
+        while (words >> w)
+            sets[{inv[k].eomi, inv[k].cat}].insert(ksc(w));
+    }
+    return sets;
+}
+
+/* The value's components, each as category and form; empty when the
+ * value is not flag + blank-separated components. */
+std::vector<std::pair<char, std::string>> components_of(const char *value, bool eomi)
+{
+    std::vector<std::pair<char, std::string>> out;
+    if (value[0] != '0' && value[0] != '1')
+        return {};
+    std::string rest(value + 1);
+    size_t at = 0;
+    while (at <= rest.size()) {
+        size_t blank = rest.find(' ', at);
+        std::string comp = rest.substr(at, blank == std::string::npos ? std::string::npos
+                                                                      : blank - at);
+        size_t skip = eomi && comp.size() > 1 && comp[1] == '*' ? 2 : 1;
+        if (comp.size() <= skip)
+            return {};
+        out.push_back({comp[0], comp.substr(skip)});
+        if (blank == std::string::npos)
+            break;
+        at = blank + 1;
+    }
+    return out;
+}
+
+void expect_built_from_forms(const TUK_JOEMPAIR *list, int count, bool eomi,
+                             size_t most, const FormSets &inside, const FormSets &outside,
+                             std::set<std::tuple<bool, char, std::string>> *outside_used)
+{
+    for (int k = 0; k < count; k++) {
+        const char *key = list[k].key, *value = list[k].value;
+        auto comps = components_of(value, eomi);
+        EXPECT_GE(comps.size(), 1u) << utf8(key) << " = " << utf8(value);
+        EXPECT_LE(comps.size(), most) << utf8(key) << " = " << utf8(value);
+        for (const auto &c : comps) {
+            std::pair<bool, char> where{eomi, c.first};
+            bool in = inside.count(where) && inside.at(where).count(c.second);
+            bool out = outside.count(where) && outside.at(where).count(c.second);
+            EXPECT_TRUE(in || out) << utf8(key) << " = " << utf8(value) << ": "
+                                   << c.first << utf8(c.second);
+            if (out)
+                outside_used->insert(std::make_tuple(eomi, c.first, c.second));
+        }
+    }
+}
+
+/* Every value is built from full forms of its categories: one to five
+ * components in particle values, one to four in ending values. */
+TEST(JoemList, EveryValueIsBuiltFromTheInventories)
+{
+    FormSets inside = form_sets(inventories, sizeof inventories / sizeof inventories[0]);
+    FormSets outside = form_sets(outside_inventories,
+                                 sizeof outside_inventories / sizeof outside_inventories[0]);
+    std::set<std::tuple<bool, char, std::string>> used;
+    expect_built_from_forms(JOSALIST, TUK_JOSALIST_COUNT, false, 5, inside, outside, &used);
+    expect_built_from_forms(EOMILIST, TUK_EOMILIST_COUNT, true, 4, inside, outside, &used);
+    /* each form let in from outside is needed by some row */
+    size_t listed = 0;
+    for (const auto &o : outside)
+        listed += o.second.size();
+    EXPECT_EQ(used.size(), listed);
+}
+
+/* Rows that once broke the construction, with the value each must have. */
+TEST(JoemList, MendedValues)
+{
+    const Given mended[] = {
+        {false, "게다가까지마저도", "01에게다가 3까지 3마저 3도"},
+        {false, "게서처럼만큼만이라도", "01에게서 1처럼 1만큼 3만 3이라도"},
+        {false, "다가처럼만큼만은", "01에다가 1처럼 1만큼 3만 3은"},
+        {false, "께옵서", "01께옵서"},
+        {false, "께옵선", "01께옵서 3은"},
+        {true, "ㄴ대", "0A*는대"},
+        {true, "ㄴ대요", "0A*는대 3요"},
+        {true, "래", "1A*으래"},
+        {true, "거라", "0A*어라"},
+        {true, "긴", "1B*기는"},
+        {true, "예요", "0A*에요"},
+        {true, "읍니다만", "0A*습니다마는"},
+        {true, "죠", "1A*지 3요"},
+        {true, "으려서는", "0B*으려서 3은"},
+    };
+    for (const Given &g : mended) {
         std::string key = ksc(g.key);
         const char *v = g.eomi ? acc_eomilist(key.c_str()) : acc_josalist(key.c_str());
         ASSERT_NE(v, nullptr) << g.key;

@@ -433,6 +433,34 @@ TEST(StemEntries, QuotedStretches)
     EXPECT_EQ(utf8(entries[1].term), "자연어");
 }
 
+/* A refused stretch keeps its closing mark, so the next real quotation
+ * still opens where it is written. */
+TEST(StemEntries, QuotedStretchesAfterARefusedOne)
+{
+    struct Case {
+        std::string text;
+        std::vector<std::string> terms;
+    } cases[] = {
+        {"\"a b c d e\" x \"ok\"", {"ok"}},
+        {"\"\" x \"ok\"", {"ok"}},
+        {"'" + std::string(45, 'y') + "' x 'ok' 'no more'", {"ok", "no more"}},
+        {"\"a b c d e\" 'it' \"a b c d e\" \"ok\"", {"it", "ok"}},
+        {"\"a b c d\" x \"ok\"", {"a b c d", "ok"}},
+        {"it's \"ok\"", {"ok"}},
+        {"\"open x 'ok'", {"ok"}},
+        {"\"one\" \"two\" \"three\" \"four\"", {"one", "two", "three"}},
+        {ksc("\"가 나 다 라 마\" 그리고 \"정보\""), {"정보"}},
+    };
+    for (const Case &c : cases) {
+        TUK_STEM entries[TUK_MAX_STEMS];
+        int n = get_quoted_words(c.text.c_str(), entries, 0);
+        std::vector<std::string> got;
+        for (int k = 0; k < n; k++)
+            got.push_back(utf8(entries[k].term));
+        EXPECT_EQ(got, c.terms) << utf8(c.text.c_str());
+    }
+}
+
 TEST(StemEntries, StringPredicates)
 {
     EXPECT_EQ(exist_hangul(ksc("a가").c_str()), 1);
