@@ -22,9 +22,6 @@ namespace {
 
 const std::string DICDIR = std::string(TUK_BINARY_DIR) + "xdic/";
 
-/* UTF-8 to KSSM (Johab), independently of the library's own tables. */
-std::string kssm(const std::string &utf8) { return iconv_string("JOHAB", "UTF-8", utf8); }
-
 /* The shipped configuration with HangulCodeOutput set to out. */
 std::string config_with_output(int out)
 {
@@ -87,7 +84,8 @@ std::vector<Term> terms_of(const std::string &text, TUK_RUNMODE *rm)
     return out;
 }
 
-/* The terms, KS C 5601 bytes turned into KSSM bytes. */
+/* The terms, KS C 5601 bytes turned into KSSM bytes by iconv, not by the
+ * library's own tables. */
 std::vector<Term> in_kssm(std::vector<Term> terms)
 {
     for (Term &t : terms)
@@ -142,5 +140,39 @@ TEST(HighFrequencyList, VerbReadingsStayVerbs)
         /* the class the main dictionary gives the analysed stem */
         EXPECT_EQ(listed_class, verb_class_in_table(ksc(c.stem)));
         EXPECT_GE(listed_class, 13);
+    }
+}
+
+/* With HangulCodeOutput=0 every term is the one the KS C 5601 output
+ * gives, in KSSM: the syllable test of a stem, the compound-noun
+ * components and the numerals read each term in its own code. */
+TEST(KssmOutput, GivesTheTermsOfKsc5601Output)
+{
+    struct {
+        const char *letters, *text;
+        std::vector<Term> expect;   /* UTF-8 texts */
+    } cases[] = {
+        {"", "학교에 정보검색을 학생들이",
+         {{0, 'N', "학교"}, {1, 'C', "정보검색"}, {1, 'D', "정보"}, {1, 'D', "검색"},
+          {2, 'N', "학생"}}},
+        {"jaz", "삼천원", {{0, '$', "3000원"}}},
+        {"jaz", "2002년월드컵",
+         {{0, '$', "2002년월드컵"}, {0, 'P', "2002년"}, {0, 'P', "월드컵"}}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        std::string text = ksc(c.text);
+        /* The stopword list is process-wide and read in the code of the
+         * last open, so each output is asked right after its own open. */
+        static TUK_RUNMODE rm;
+        open_index(&rm, c.letters, 1);
+        std::vector<Term> ksc_terms = terms_of(text, &rm);
+        open_index(&rm, c.letters, 0);
+        std::vector<Term> kssm_terms = terms_of(text, &rm);
+        std::vector<Term> expect = c.expect;
+        for (Term &t : expect)
+            t.text = ksc(t.text);
+        EXPECT_EQ(ksc_terms, expect);
+        EXPECT_EQ(kssm_terms, in_kssm(expect));
     }
 }
