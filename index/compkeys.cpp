@@ -16,6 +16,8 @@
 #include "tuk_keylist.h"
 #include "compkeys_internal.h"
 #include "index_syllables.h"
+#include "term_code.h"
+#include "tuk_codes.h"
 
 /* No component record is started once this many records are counted. */
 static const int MAX_KEY_COUNT = 97;
@@ -110,8 +112,9 @@ static bool append_pair(Writer *w, const char *prev, const char *comp, int off, 
     return append(w, w->next, 'Q', off, len, joined, (int)(a + b));
 }
 
-/* The buffer a record lies in when the caller does not say. */
-static KeyBuffer buffer_of(char *rec, int extra)
+/* The buffer a record lies in when the caller does not say; its terms
+ * are in the code of the output. */
+static KeyBuffer buffer_of(char *rec, int extra, const TUK_RUNMODE *rm)
 {
     KeyBuffer kb;
     if (rec >= KeyList && rec < KeyList + TUK_KEYLIST_SIZE) {
@@ -122,6 +125,7 @@ static KeyBuffer buffer_of(char *rec, int extra)
         kb.end = rec + TUK_KEYLIST_SIZE;
     }
     kb.extra = extra;
+    kb.kssm = rm && rm->HangulCodeOutput != 1;
     return kb;
 }
 
@@ -168,7 +172,7 @@ int keyword_in_word(const KeyBuffer *kb, int wno, char *rec, int count, const ch
 
 int exist_keyword(int wno, char *rec, int count, const char *text, int extra)
 {
-    KeyBuffer kb = buffer_of(rec, extra);
+    KeyBuffer kb = buffer_of(rec, extra, nullptr);
     return keyword_in_word(&kb, wno, rec, count, text);
 }
 
@@ -192,7 +196,7 @@ char *add_cnoun_components(const KeyBuffer *kb, int wno, char *rec, int *count,
     if (!((unsigned char)term[0] & 0x80) || tlen > (size_t)MAX_TERM)
         return rec;
     char noun[MAX_TERM + 1];
-    memcpy(noun, term, tlen + 1);
+    term_as_ksc(term, kb->kssm, noun, sizeof noun);
     char comps[TUK_NOUNCOMP_SIZE(MAX_TERM)];
     int second = 100, dicflag = 0;
     bool want_second = rm->AddCnounComponents == 2;
@@ -200,6 +204,13 @@ char *add_cnoun_components(const KeyBuffer *kb, int wno, char *rec, int *count,
                            &dicflag);
     if (!want_second)
         second = 100;
+    /* The components are written in the code of their term. */
+    char daehakgyo[sizeof DAEHAKGYO + TUK_KSSM_BUFFER_EXTRA];
+    memcpy(daehakgyo, DAEHAKGYO, sizeof DAEHAKGYO);
+    if (kb->kssm) {
+        strings_to_kssm(comps, n);
+        strings_to_kssm(daehakgyo, 1);
+    }
 
     Writer w = {kb, wno, count, rec, key_record_end(rec), false};
     bool self = rm->RemoveCnounItself;
@@ -215,7 +226,7 @@ char *add_cnoun_components(const KeyBuffer *kb, int wno, char *rec, int *count,
             int tag = i >= second ? 'p' : dicflag ? 'D' : 'P';
             if (!append(&w, at, tag, off, clen, comp, clen))
                 break;
-            if (i == n - 1 && strcmp(comp, DAEHAKGYO) == 0 &&
+            if (i == n - 1 && strcmp(comp, daehakgyo) == 0 &&
                 !append(&w, w.next, 'p', off, DAEHAK_LEN, comp, DAEHAK_LEN))
                 break;
         }
@@ -234,7 +245,7 @@ char *add_cnoun_components(const KeyBuffer *kb, int wno, char *rec, int *count,
 
 char *addCnounComp(int wno, char *rec, int *count, TUK_RUNMODE *rm)
 {
-    KeyBuffer kb = buffer_of(rec, extra_of(rm));
+    KeyBuffer kb = buffer_of(rec, extra_of(rm), rm);
     return add_cnoun_components(&kb, wno, rec, count, rm);
 }
 
@@ -250,12 +261,17 @@ char *add_mixed_components(const KeyBuffer *kb, int wno, char *rec, int *count,
                            TUK_RUNMODE *rm, int delta)
 {
     char *term = rec + 2 + kb->extra;
+    char ksc[MAX_TERM + 1];
+    if (!term_as_ksc(term, kb->kssm, ksc, sizeof ksc))
+        return rec;
     char list[TUK_DECOMP_LIST_SIZE];
     int dicflag = 0, symflag = 0;
-    int n = genNounCompKSC_alnum(term, list, rm->CnounDelimiter, &dicflag, &symflag);
+    int n = genNounCompKSC_alnum(ksc, list, rm->CnounDelimiter, &dicflag, &symflag);
     if (n <= 0)
         return rec;
-    bool punc = is_punc_word(term);
+    if (kb->kssm)
+        strings_to_kssm(list, n);
+    bool punc = is_punc_word(ksc);
 
     Writer w = {kb, wno, count, rec, key_record_end(rec), false};
     bool self = false;
@@ -268,7 +284,7 @@ char *add_mixed_components(const KeyBuffer *kb, int wno, char *rec, int *count,
         int clen = (int)strlen(comp);
         bool dup = rm->RemoveDupStems && keyword_in_word(kb, wno, w.last, *count, comp);
         if (i == 0 && !dup && rm->RemoveKSC5601Symbols == 0) {
-            if (drops_hyphen(term, n, symflag)) {
+            if (drops_hyphen(ksc, n, symflag)) {
                 memmove(term + 2, term + 3, strlen(term + 3) + 1);
                 w.next = key_record_end(rec);
             } else if (rm->RemoveCnounItself || (n > 1 && symflag) || punc) {
@@ -301,6 +317,6 @@ char *add_mixed_components(const KeyBuffer *kb, int wno, char *rec, int *count,
 
 char *addHangulABC(int wno, char *rec, int *count, TUK_RUNMODE *rm, int delta)
 {
-    KeyBuffer kb = buffer_of(rec, extra_of(rm));
+    KeyBuffer kb = buffer_of(rec, extra_of(rm), rm);
     return add_mixed_components(&kb, wno, rec, count, rm, delta);
 }

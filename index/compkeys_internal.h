@@ -13,6 +13,7 @@ struct KeyBuffer {
     char *start;    /* the first record */
     char *end;      /* one past the last usable byte */
     int extra;      /* bytes between tag and term: 2 with form 6, else 0 */
+    bool kssm;      /* the terms are KSSM; the splitters read KS C 5601 */
 };
 
 char *add_cnoun_components(const KeyBuffer *kb, int wno, char *rec, int *count,

@@ -9,6 +9,7 @@
 #include "index_syllables.h"
 #include "compkeys_internal.h"
 #include "keylist_internal.h"
+#include "term_code.h"
 #include "tuk_index.h"
 #include "tuk_numeral.h"
 #include "tuk_stems.h"
@@ -258,24 +259,31 @@ static char *write_verb_record(KeyWriter *kw, const TUK_STEM *e, const TUK_RUNMO
 
 /* A numeral term rewritten as digits into out (size bytes). Returns -1
  * when the term is no numeral (out untouched), else the numeral type that
- * numeral2number gives (0 leaves its unconverted form in out). */
-static int convert_numeral(const char *term, char *out, int size, const TUK_RUNMODE *rm)
+ * numeral2number gives (0 leaves its unconverted form in out). The
+ * numeral rules read KS C 5601, so a KSSM term goes through a copy and
+ * its rest comes back in KSSM. */
+static int convert_numeral(const char *term, bool kssm, char *out, int size)
 {
-    (void)rm;
-    if (strlen(term) <= 2 || !is_num_string(term, 0))
+    char ksc[TUK_MARKED_TERM_SIZE];
+    if (!term_as_ksc(term, kssm, ksc, sizeof ksc))
         return -1;
-    if (strlen(term) + TUK_NUMERAL_EXTRA > (size_t)size)
+    if (strlen(ksc) <= 2 || !is_num_string(ksc, 0))
         return -1;
-    return numeral2number(term, out);
+    if (strlen(ksc) + TUK_NUMERAL_EXTRA > (size_t)size)
+        return -1;
+    int type = numeral2number(ksc, out);
+    if (kssm)
+        strings_to_kssm(out, 1);
+    return type;
 }
 
 /* Compound-noun and alphanumeric components of the record at rec,
  * appended after it inside kw's buffer; each is counted in *nrec. Returns
  * the last record written (rec when none) and leaves the writer after it. */
 static char *add_component_keys(KeyWriter *kw, char *rec, int wno, int *nrec, int delta,
-                                int extra, const TUK_RUNMODE *rm)
+                                int extra, bool kssm, const TUK_RUNMODE *rm)
 {
-    KeyBuffer kb = {kw->buf, kw->buf + TUK_KEYLIST_SIZE, extra};
+    KeyBuffer kb = {kw->buf, kw->buf + TUK_KEYLIST_SIZE, extra, kssm};
     TUK_RUNMODE *mode = const_cast<TUK_RUNMODE *>(rm);
     int tag = (unsigned char)rec[TUK_KEY_TAG];
     char *last = rec;
@@ -300,17 +308,18 @@ static char *add_component_keys(KeyWriter *kw, char *rec, int wno, int *nrec, in
 /* Writes the record of one gated entry (steps 5 to 13); returns the last
  * record written, or null when the entry gives none. */
 static char *write_entry_record(KeyWriter *kw, TUK_STEM *entries, int k, int tag, int nrec,
-                                int *added, TUK_RUNMODE *rm)
+                                int *added, const TUK_OUTPUT *ts, TUK_RUNMODE *rm)
 {
     TUK_STEM *e = &entries[k];
     int extra = extra_width(rm);
+    bool kssm = entry_is_kssm(ts, e, rm);
     if (!start_record(kw, e->wno, tag, extra, '0'))
         return NULL;
     int term_at = kw->pos;
     char digits[TUK_KEYLIST_SIZE / 8];
     int type = -1, delta = 0;
     if (rm->NumeralConversion)
-        type = convert_numeral(e->term, digits, (int)sizeof digits, rm);
+        type = convert_numeral(e->term, kssm, digits, (int)sizeof digits);
     if (type >= 0) {
         delta = (int)strlen(digits) - (int)strlen(e->term);
         if (type && e->tag != 'I')
@@ -334,7 +343,7 @@ static char *write_entry_record(KeyWriter *kw, TUK_STEM *entries, int k, int tag
         return NULL;
     if (rm->AddCnounComponents && nrec <= 94) {
         int before = nrec;
-        rec = add_component_keys(kw, rec, e->wno, &nrec, delta, extra, rm);
+        rec = add_component_keys(kw, rec, e->wno, &nrec, delta, extra, kssm, rm);
         *added = nrec - before;
     }
     return rec;
@@ -362,7 +371,7 @@ int write_keylist(TUK_STEM *entries, int n, char *keybuf, TUK_OUTPUT *ts, TUK_RU
             nrec++;
         }
         int added = 0;
-        char *rec = write_entry_record(&kw, entries, k, tag, nrec, &added, rm);
+        char *rec = write_entry_record(&kw, entries, k, tag, nrec, &added, ts, rm);
         if (!rec)
             continue;
         prev = rec;
@@ -405,7 +414,7 @@ int write_word_list(char *keybuf, TUK_OUTPUT *ts, TUK_RUNMODE *rm)
         char digits[TUK_KEYLIST_SIZE / 8];
         int type = -1;
         if (rm->NumeralConversion)
-            type = convert_numeral(word, digits, (int)sizeof digits, rm);
+            type = convert_numeral(word, word_is_kssm(rm), digits, (int)sizeof digits);
         if (type > 0 && !rm->AddAlphanumsWithHangul)
             continue;
         int delta = 0;
@@ -429,7 +438,7 @@ int write_word_list(char *keybuf, TUK_OUTPUT *ts, TUK_RUNMODE *rm)
             break;
         nrec++;
         if (rm->AddCnounComponents && nrec <= 95)
-            add_component_keys(&kw, rec, 0, &nrec, delta, 0, rm);
+            add_component_keys(&kw, rec, 0, &nrec, delta, 0, word_is_kssm(rm), rm);
     }
     return nrec;
 }

@@ -7,6 +7,7 @@
 #include <string.h>
 
 #include "index_syllables.h"
+#include "term_code.h"
 #include "tuk_codes.h"
 #include "tuk_stems.h"
 
@@ -120,9 +121,12 @@ static bool is_query_skip(const TUK_WORD *wf, int i, const TUK_KWORD *r, int len
     return i == 0 && wf->nbest >= 2 && (r->pos == 'Z' || r->pos == 'L');
 }
 
-/* The term and final tag of a reading's entry. */
-static char *entry_term(TUK_KWORD *r, TUK_WORD *wf, int *tag)
+/* The term and final tag of a reading's entry. The syllable test reads
+ * the term in its own code: a KSSM syllable read as KS C 5601 is mostly
+ * no syllable at all, and its term would be taken for symbols. */
+static char *entry_term(TUK_KWORD *r, TUK_WORD *wf, int *tag, const TUK_RUNMODE *rm)
 {
+    bool kssm = *tag == 'L' ? word_is_kssm(rm) : stem_is_kssm(wf, r, rm);
     char *term = *tag == 'L' ? wf->word : r->stem;
     const unsigned char *u = (const unsigned char *)term;
     if (*tag == '@' && is_ascii_punct(u[0]) && is_high_byte(u[1])) {
@@ -131,7 +135,7 @@ static char *entry_term(TUK_KWORD *r, TUK_WORD *wf, int *tag)
             *tag = 'K';
     }
     u = (const unsigned char *)term;
-    if (is_high_byte(u[0]) && !is_KSCODE_11172(u[0], u[1]))
+    if (is_high_byte(u[0]) && !is_modern_syllable(term, kssm))
         *tag = TUK_TAG_SYMBOL;
     return term;
 }
@@ -166,7 +170,7 @@ static int add_reading_entries(TUK_OUTPUT *ts, int w, TUK_STEM *entries, int n, 
         if ((kmark == 'N' || kmark == '1') && !passes_exclusion(r, len, ts, w, rm->ExcludeSomeNouns))
             continue;
         int tag = kmark;
-        char *term = entry_term(r, wf, &tag);
+        char *term = entry_term(r, wf, &tag, rm);
         n = add_entry(entries, n, w, tag, term, tail_class(r));
         if (n > TUK_MAX_STEMS - 1)
             return n;

@@ -8,6 +8,8 @@
 #include <string.h>
 #include <stdio.h>
 #include "tuk_hfword.h"
+#include "tuk_codes.h"
+#include "tuk_maindic.h"
 #include "tuk_rmadic.h"
 #include "tuk_syllable.h"
 #include "tuk_joem.h"
@@ -181,6 +183,28 @@ static void copy_field(char *field, int size, const char *src, int n)
     field[m] = 0;
 }
 
+/* Verb classes run from 13 to 93; a verb stem the dictionaries do not
+ * know is taken as a plain intransitive verb ("I"). */
+#define HF_VERB_FIRST 13
+#define HF_VERB_LAST 93
+#define HF_VERB_DEFAULT 14
+
+/* The dictionary class of a listed verb reading. The list names no class,
+ * and the noun class 1 it once got made the ambiguity pass retag the
+ * reading as a noun; the main dictionary's class keeps it a verb and gives
+ * the transitivity and adjective tests what they would see for the same
+ * stem analysed. */
+static unsigned char hf_verb_class(const char *stem)
+{
+    char kssm[sizeof(((TUK_KWORD *)0)->stem) + TUK_KSSM_BUFFER_EXTRA];
+    KSC2KSSM(stem, kssm);
+    unsigned char v = 0;
+    int len = (int)strlen(kssm);
+    if (len >= 2 && !(len & 1) && is_allHangul(kssm))
+        acc_verb_dic(kssm, len, &v);
+    return v >= HF_VERB_FIRST && v <= HF_VERB_LAST ? v : HF_VERB_DEFAULT;
+}
+
 TUK_WORD *morph_anal_HFdic(const char *word, TUK_WORD *w)
 {
     const unsigned char *p = (const unsigned char *)acc_hfword(word);
@@ -219,8 +243,10 @@ TUK_WORD *morph_anal_HFdic(const char *word, TUK_WORD *w)
             c->dinf = 100;
         else if (tag == 'u')
             c->dinf = 0;
+        else if (c->pos == 'V')
+            c->dinf = hf_verb_class(c->stem);
         else
-            c->dinf = c->pos == 'N' || c->pos == 'V' ? 1 : 0;
+            c->dinf = c->pos == 'N' ? 1 : 0;
         w->best[j] = (unsigned char)j;
     }
     w->ncand = j;

@@ -73,6 +73,7 @@ protected:
     {
         memset(&rm, 0, sizeof rm);
         set_index_default(&rm);
+        rm.HangulCodeInput = 1;   // the text, and so each word, is KS C 5601
         rm.HangulCodeOutput = 1;
         rm.UseStopwordDic = 0;
         memset(KeyList, 0, sizeof KeyList);

@@ -27,6 +27,7 @@ TUK_RUNMODE index_record()
     TUK_RUNMODE rm;
     memset(&rm, 0, sizeof rm);
     set_index_default(&rm);
+    rm.HangulCodeInput = 1;     // the text, and so each word, is KS C 5601
     rm.HangulCodeOutput = 1;
     rm.UseStopwordDic = 0;
     return rm;

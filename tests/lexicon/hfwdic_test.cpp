@@ -5,6 +5,7 @@
  */
 #include <gtest/gtest.h>
 #include "lexicon/dicfiles.h"
+#include "tuk_ambig.h"
 #include "tuk_hfword.h"
 
 using namespace tuktest;
@@ -138,6 +139,20 @@ TEST_F(HfDic, FillsTheFrame)
     ASSERT_EQ(morph_anal_HFdic(ksc("학생이").c_str(), &w), &w);
     EXPECT_STREQ(w.cand[0].stem, ksc("학").c_str());
     EXPECT_STREQ(w.cand[0].josa, ksc("생이").c_str());
+}
+
+/* A listed verb reading carries a verb class, so the retag of the
+ * ambiguity pass keeps it a verb; a noun reading keeps the noun class. */
+TEST_F(HfDic, VerbReadingsKeepAVerbClass)
+{
+    load(ksc("갸갸다\tV4z0000N4n0000\n"));    /* a stem no dictionary lists */
+    TUK_WORD w;
+    ASSERT_EQ(morph_anal_HFdic(ksc("갸갸다").c_str(), &w), &w);
+    EXPECT_EQ(w.cand[0].dinf, 14);              /* "I", a plain verb */
+    EXPECT_EQ(w.cand[1].dinf, 1);
+    pos_setting(&w);
+    EXPECT_EQ(w.cand[0].pos, 'V');
+    EXPECT_EQ(w.cand[1].pos, 'N');
 }
 
 TEST_F(HfDic, TenReadingsAtMost)
