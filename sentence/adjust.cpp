@@ -156,22 +156,31 @@ static void adjust_by_josa_var(TUK_KWORD *c)
     }
 }
 
-/* The listed words read with eomi_var 13; returns 1 when the adjustment
- * of the word ends here. */
-static int adjust_listed_word(TUK_WORD *w, TUK_KWORD *c)
+/* The ranked list keeps the reading at position `keep` alone, in front;
+ * the one that stood first stays in the array, unranked. */
+static void keep_alone_in_front(TUK_WORD *w, int keep)
+{
+    unsigned char first = w->best[0];
+    w->best[0] = w->best[keep];
+    w->best[keep] = first;
+    w->nbest = 1;
+}
+
+/* The listed words read with eomi_var 13 (c at ranked position i); returns
+ * 1 when the adjustment of the word ends here. 중이란 means that reading
+ * (중 + 이 + 란); 호랑이란 and 고양이란 mean the other of the first two
+ * (고양이 + 란), which the longer-noun swap of the scoring may already
+ * have put first: then it stays there. */
+static int adjust_listed_word(TUK_WORD *w, TUK_KWORD *c, int i)
 {
     if (strcmp(w->word, word_jungiran) == 0) {
-        w->nbest = 1;
+        keep_alone_in_front(w, i);
         c->score = 10;
         return 1;
     }
     if ((strcmp(w->word, word_horangiran) == 0 || strcmp(w->word, word_goyangiran) == 0) &&
-        w->nbest >= 2) {
-        /* The reading that was first stays in the array, unranked. */
-        unsigned char first = w->best[0];
-        w->best[0] = w->best[1];
-        w->best[1] = first;
-        w->nbest = 1;
+        w->nbest >= 2 && i <= 1) {
+        keep_alone_in_front(w, i == 0 ? 1 : 0);
         c->score += 20;
         return 1;
     }
@@ -180,7 +189,7 @@ static int adjust_listed_word(TUK_WORD *w, TUK_KWORD *c)
 }
 
 /* Returns 1 when the adjustment of the word ends with this reading. */
-static int adjust_by_eomi_var(TUK_WORD *w, TUK_KWORD *c)
+static int adjust_by_eomi_var(TUK_WORD *w, TUK_KWORD *c, int i)
 {
     int v = c->eomi_var;
     if ((v >= 4 && v <= 9) || v == 15) {
@@ -188,7 +197,7 @@ static int adjust_by_eomi_var(TUK_WORD *w, TUK_KWORD *c)
         if (v == 15 && one_syl(c->eomi) && first_syl(c->eomi) == hsyl(u'기'))
             c->score += 7;
     } else if (v == 13) {
-        return adjust_listed_word(w, c);
+        return adjust_listed_word(w, c, i);
     }
     return 0;
 }
@@ -205,7 +214,7 @@ int score_adjust(TUK_WORD *w)
         adjust_by_pos(c);
         adjust_by_vsfx(c);
         adjust_by_josa_var(c);
-        int done = adjust_by_eomi_var(w, c);
+        int done = adjust_by_eomi_var(w, c, i);
         if (!done && c->xomi != 0)
             c->score += 4;
         if (c->score <= 0)

@@ -2,6 +2,7 @@
  * Score adjustment and sorting on hand-built frames.
  */
 #include <gtest/gtest.h>
+#include <utility>
 #include "score_frames.h"
 #include "tuk_adjust.h"
 
@@ -148,6 +149,26 @@ TEST(ScoreAdjust, ListedWords)
     score_adjust(&w);
     EXPECT_EQ(ranked(&w), (V{1}));
     EXPECT_EQ(w.best[1], 0);
+
+    /* The longer-noun swap of the scoring has already put 고양이 + 란
+     * first: it stays first, alone, and the listed reading leaves. */
+    r.stem = "고양";
+    make_frame(&w, "고양이란", 'S', {r, noun("고양이")});
+    rank_all(&w, {25, 15});
+    std::swap(w.best[0], w.best[1]);
+    score_adjust(&w);
+    EXPECT_EQ(ranked(&w), (V{1}));
+    EXPECT_EQ(w.best[1], 0);
+    EXPECT_EQ(w.cand[0].score, 45);
+
+    /* 중이란 means the listed reading, wherever it was ranked. */
+    r.stem = "중";
+    make_frame(&w, "중이란", 'S', {r, noun("중이")});
+    rank_all(&w, {40, 30});
+    std::swap(w.best[0], w.best[1]);
+    score_adjust(&w);
+    EXPECT_EQ(ranked(&w), (V{0}));
+    EXPECT_EQ(w.cand[0].score, 10);
 
     /* With one ranked reading nothing is promoted. */
     r.stem = "고양";
