@@ -100,17 +100,76 @@ int more_scoring(TUK_WORD *w)
     return w->nbest;
 }
 
-static void adjust_pomi(TUK_KWORD *c)
+/* A reading found in the dictionary as a verb of its own class. */
+static bool dictionary_verb(const TUK_KWORD *d)
+{
+    return d->pos == 'V' && d->dinf != 0 && d->dinf != TUK_DINF_DERIVED;
+}
+
+/* Another ranked reading of the word that is a dictionary verb for which
+ * rival(c, d) holds. */
+static bool has_rival_verb(TUK_WORD *w, const TUK_KWORD *c,
+                           bool (*rival)(const TUK_KWORD *, const TUK_KWORD *))
+{
+    for (int i = 0; i < ranked_count(w); i++) {
+        TUK_KWORD *d = ranked_reading(w, i);
+        if (d && d != c && dictionary_verb(d) && rival(c, d))
+            return true;
+    }
+    return false;
+}
+
+/* d reads as its own stem what c reads as a ㄹ stem + the honorific 시,
+ * with the same ending: 마시 + 어 beside 말 + 시 + 어 for 마셔. */
+static bool stem_holds_the_si(const TUK_KWORD *c, const TUK_KWORD *d)
+{
+    int n = slen(c->stem);
+    if (d->pomi != 0 || n < 2 || n + 2 >= TUK_STEM_SIZE || strcmp(d->eomi, c->eomi) != 0)
+        return false;
+    int last = last_syl(c->stem);
+    if (tuk_jong(last) != TUK_JONG_L)
+        return false;
+    char spelt[TUK_STEM_SIZE];
+    memcpy(spelt, c->stem, n);
+    tuk_put_code(spelt + n - 2, tuk_set_jong(last, TUK_JONG_FILL));
+    tuk_put_code(spelt + n, hsyl(u'시'));
+    spelt[n + 2] = 0;
+    return strcmp(d->stem, spelt) == 0;
+}
+
+/* 시 alone lowers the penalty, except where it is the last syllable of
+ * another dictionary verb the word reads as: 마셔 is far more often 마시
+ * + 어 than the honorific of 말다, which then stands behind it. */
+static void adjust_pomi(TUK_WORD *w, TUK_KWORD *c)
 {
     if (c->pomi == 0)
         return;
     if (has_tense_pomi(c))
         c->score /= 2;
     else if (c->pomi == 8)
-        c->score -= 2;
+        c->score += has_rival_verb(w, c, stem_holds_the_si) ? 2 : -2;
 }
 
-static void adjust_by_pos(TUK_KWORD *c)
+/* d, a verb ending in the polite 요 as c's particle does, takes into its
+ * stem the syllable c reads as the particle: 나오 + 아요 beside the
+ * pronoun 나 + 와요 for 나와요. */
+static bool verb_takes_the_particle(const TUK_KWORD *c, const TUK_KWORD *d)
+{
+    return slen(d->stem) > slen(c->stem) && last_syl(d->eomi) == hsyl(u'요');
+}
+
+/* The bonus of a one-syllable pronoun with a particle, unless the particle
+ * ends in 요 and a verb reading of the word reads its first syllable as
+ * the verb's: such a pronoun is then the rarer reading, like any other
+ * one-syllable noun. */
+static bool pronoun_bonus(TUK_WORD *w, const TUK_KWORD *c)
+{
+    if (c->patn != 2 || !strchr_dinf(c->dinf, 'P'))
+        return false;
+    return last_syl(c->josa) != hsyl(u'요') || !has_rival_verb(w, c, verb_takes_the_particle);
+}
+
+static void adjust_by_pos(TUK_WORD *w, TUK_KWORD *c)
 {
     if (c->pos == 'Z') {
         if (c->patn == 21)
@@ -118,7 +177,7 @@ static void adjust_by_pos(TUK_KWORD *c)
         else
             c->score += 10;
     } else if (c->pos == 'N' && slen(c->stem) == 2) {
-        if (c->patn == 2 && strchr_dinf(c->dinf, 'P'))
+        if (pronoun_bonus(w, c))
             c->score -= 3;
         else if (c->vsfx == TUK_VSF_COPULA)
             c->score += c->eomi_var == 15 ? 10 : 7;
@@ -156,22 +215,31 @@ static void adjust_by_josa_var(TUK_KWORD *c)
     }
 }
 
-/* The listed words read with eomi_var 13; returns 1 when the adjustment
- * of the word ends here. */
-static int adjust_listed_word(TUK_WORD *w, TUK_KWORD *c)
+/* The ranked list keeps the reading at position `keep` alone, in front;
+ * the one that stood first stays in the array, unranked. */
+static void keep_alone_in_front(TUK_WORD *w, int keep)
+{
+    unsigned char first = w->best[0];
+    w->best[0] = w->best[keep];
+    w->best[keep] = first;
+    w->nbest = 1;
+}
+
+/* The listed words read with eomi_var 13 (c at ranked position i); returns
+ * 1 when the adjustment of the word ends here. 중이란 means that reading
+ * (중 + 이 + 란); 호랑이란 and 고양이란 mean the other of the first two
+ * (고양이 + 란), which the longer-noun swap of the scoring may already
+ * have put first: then it stays there. */
+static int adjust_listed_word(TUK_WORD *w, TUK_KWORD *c, int i)
 {
     if (strcmp(w->word, word_jungiran) == 0) {
-        w->nbest = 1;
+        keep_alone_in_front(w, i);
         c->score = 10;
         return 1;
     }
     if ((strcmp(w->word, word_horangiran) == 0 || strcmp(w->word, word_goyangiran) == 0) &&
-        w->nbest >= 2) {
-        /* The reading that was first stays in the array, unranked. */
-        unsigned char first = w->best[0];
-        w->best[0] = w->best[1];
-        w->best[1] = first;
-        w->nbest = 1;
+        w->nbest >= 2 && i <= 1) {
+        keep_alone_in_front(w, i == 0 ? 1 : 0);
         c->score += 20;
         return 1;
     }
@@ -180,7 +248,7 @@ static int adjust_listed_word(TUK_WORD *w, TUK_KWORD *c)
 }
 
 /* Returns 1 when the adjustment of the word ends with this reading. */
-static int adjust_by_eomi_var(TUK_WORD *w, TUK_KWORD *c)
+static int adjust_by_eomi_var(TUK_WORD *w, TUK_KWORD *c, int i)
 {
     int v = c->eomi_var;
     if ((v >= 4 && v <= 9) || v == 15) {
@@ -188,7 +256,7 @@ static int adjust_by_eomi_var(TUK_WORD *w, TUK_KWORD *c)
         if (v == 15 && one_syl(c->eomi) && first_syl(c->eomi) == hsyl(u'기'))
             c->score += 7;
     } else if (v == 13) {
-        return adjust_listed_word(w, c);
+        return adjust_listed_word(w, c, i);
     }
     return 0;
 }
@@ -199,13 +267,13 @@ int score_adjust(TUK_WORD *w)
         TUK_KWORD *c = ranked_reading(w, i);
         if (!c)
             continue;
-        adjust_pomi(c);
+        adjust_pomi(w, c);
         if (c->patn == 12)
             c->score += 3;
-        adjust_by_pos(c);
+        adjust_by_pos(w, c);
         adjust_by_vsfx(c);
         adjust_by_josa_var(c);
-        int done = adjust_by_eomi_var(w, c);
+        int done = adjust_by_eomi_var(w, c, i);
         if (!done && c->xomi != 0)
             c->score += 4;
         if (c->score <= 0)

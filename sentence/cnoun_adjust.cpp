@@ -95,7 +95,11 @@ static void adjust_word(TUK_WORD *w)
                 pi = qi;
                 j++;
             } else {
-                pi = qi;                     /* the next reading follows Q */
+                /* j stays: with P gone, Q stands at j - 1 and the reading
+                 * after it at j, so that is the next one to weigh against
+                 * Q. Going on at j + 1, as after a replacement, would pass
+                 * it over unexamined. */
+                pi = qi;
             }
             continue;
         }

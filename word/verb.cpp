@@ -229,13 +229,12 @@ static void aux_after_AO(VerbCall &v)
 {
     TUK_KWORD *c = v.c;
     int e = check_xverb(v.saved, v.len, v.last);
-    /* An ending fused into the auxiliary (먹어준다, 만들어진) still splits;
-     * a stem the word showed with ㄻ really ends in ㄹ, as no auxiliary does. */
+    /* An ending fused into the auxiliary still splits, a consonant one
+     * (먹어준다, 만들어진) as a vowel one (먹어봐, 먹어줘); a stem the word
+     * showed with ㄻ really ends in ㄹ, as no auxiliary does. */
     if (v.r == 1 || v.s == 1 || v.lm || !e)
         return;
     if (v.len - e == 2 && syl_at(v.saved, 0) == hs("나"))
-        return;
-    if (v.len == 6 && c->eomi_var >= 4 && c->eomi_var <= 12)
         return;
     if (v.r || v.s)
         v.keep_reading(true);

@@ -207,7 +207,10 @@ int cut_AO_and_rec_irr(char *p, int m, TUK_KWORD *c)
     int v = tuk_jung(e);
     if (e == hs("어") || e == hs("아"))
         return cut_written_AO(a, e, m);
-    if (c->eomi_var >= 4 && c->eomi_var <= 12)
+    /* A connective fused into the main verb before an ending absorbed by
+     * the auxiliary (가내 as 가 + 아 + 내 + 어) rests on two endings the word
+     * does not show: refused. An ending that shows (가봐, 사줘) splits. */
+    if (c->eomi_var == 4 || c->eomi_var == 5)
         return a.fail();
     if (m == 2 && e == hs("퍼")) {
         a.set_last(tuk_set_jung(e, TUK_JUNG_U));

@@ -2,8 +2,10 @@
  * Score adjustment and sorting on hand-built frames.
  */
 #include <gtest/gtest.h>
+#include <utility>
 #include "score_frames.h"
 #include "tuk_adjust.h"
+#include "tuk_pos.h"
 
 using namespace tuktest;
 using V = std::vector<int>;
@@ -149,6 +151,26 @@ TEST(ScoreAdjust, ListedWords)
     EXPECT_EQ(ranked(&w), (V{1}));
     EXPECT_EQ(w.best[1], 0);
 
+    /* The longer-noun swap of the scoring has already put 고양이 + 란
+     * first: it stays first, alone, and the listed reading leaves. */
+    r.stem = "고양";
+    make_frame(&w, "고양이란", 'S', {r, noun("고양이")});
+    rank_all(&w, {25, 15});
+    std::swap(w.best[0], w.best[1]);
+    score_adjust(&w);
+    EXPECT_EQ(ranked(&w), (V{1}));
+    EXPECT_EQ(w.best[1], 0);
+    EXPECT_EQ(w.cand[0].score, 45);
+
+    /* 중이란 means the listed reading, wherever it was ranked. */
+    r.stem = "중";
+    make_frame(&w, "중이란", 'S', {r, noun("중이")});
+    rank_all(&w, {40, 30});
+    std::swap(w.best[0], w.best[1]);
+    score_adjust(&w);
+    EXPECT_EQ(ranked(&w), (V{0}));
+    EXPECT_EQ(w.cand[0].score, 10);
+
     /* With one ranked reading nothing is promoted. */
     r.stem = "고양";
     make_frame(&w, "고양이란", 'S', {r, noun("고양이")});
@@ -156,6 +178,78 @@ TEST(ScoreAdjust, ListedWords)
     score_adjust(&w);
     EXPECT_EQ(ranked(&w), (V{0}));
     EXPECT_EQ(w.cand[0].score, 44);
+}
+
+Reading verb(const std::string &stem, const std::string &eomi, const char *dicpos)
+{
+    Reading r;
+    r.patn = 11;
+    r.pos = 'V';
+    r.stem = stem;
+    r.eomi = eomi;
+    r.dinf = pos_index(dicpos);
+    return r;
+}
+
+/* 마셔: the honorific 시 after the ㄹ stem 말 spells the stem 마시 of the
+ * other reading with the same ending; that reading goes first. Where no
+ * such reading stands beside it, or the ending differs, 시 keeps its -2. */
+TEST(ScoreAdjust, HonorificSiThatSpellsAnotherVerbStem)
+{
+    struct Case {
+        const char *what;
+        Reading hon, other;
+        int hon_expect;
+    };
+    Reading mal = verb("말", "어", "TWK");
+    mal.pomi = 8;
+    Reading ga = verb("가", "어요", "IWK");
+    ga.pomi = 8;
+    Case cases[] = {
+        {"마셔", mal, verb("마시", "어", "TI"), 22},
+        {"other ending", mal, verb("마시", "어요", "TI"), 18},
+        {"other stem", mal, verb("마르", "어", "TI"), 18},
+        {"not a dictionary verb", mal, verb("마시", "어", "TI"), 18},
+        {"가셔요: no ㄹ dropped", ga, verb("가시", "어요", "TI"), 18},
+    };
+    cases[3].other.dinf = 0;
+    for (Case &k : cases) {
+        TUK_WORD w;
+        make_frame(&w, k.what, 'S', {k.other, k.hon});
+        rank_all(&w, {20, 20});
+        score_adjust(&w);
+        EXPECT_EQ(w.cand[1].score, k.hon_expect) << k.what;
+        EXPECT_EQ(w.cand[0].score, 20) << k.what;
+    }
+}
+
+/* 나와요: a verb reading ending in 요 that takes the particle's first
+ * syllable into its stem (나오 + 아요) takes the pronoun's bonus away; the
+ * pronoun then counts as any one-syllable noun (+7). 나와 and 나도요 keep
+ * the bonus. */
+TEST(ScoreAdjust, PronounWhoseParticleAVerbReadsAsItsStem)
+{
+    struct Case {
+        const char *what;
+        const char *josa;
+        Reading other;
+        int pron_expect;
+    };
+    Case cases[] = {
+        {"나와요", "와요", verb("나오", "어요", "TI"), 27},
+        {"나와", "와", verb("나오", "어", "TI"), 17},
+        {"나도요", "도요", verb("나", "어도요", "IWK"), 17},
+    };
+    for (Case &k : cases) {
+        Reading pron = noun("나", pos_index("P"));
+        pron.patn = 2;
+        pron.josa = k.josa;
+        TUK_WORD w;
+        make_frame(&w, k.what, 'S', {pron, k.other});
+        rank_all(&w, {20, 20});
+        score_adjust(&w);
+        EXPECT_EQ(w.cand[0].score, k.pron_expect) << k.what;
+    }
 }
 
 TEST(ScoreAdjust, EmptyListStaysEmpty)

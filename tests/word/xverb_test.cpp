@@ -121,14 +121,6 @@ TEST_F(Xverb, HaBeforeGeStillSplits)
     EXPECT_EQ(w.cand[k].stem2[0], 0);
 }
 
-TEST_F(Xverb, VowelVariantEndingBlocksFusedSplit)
-{
-    int i = add_cand(&w, "도와주", 'V', 11, "어");
-    w.cand[i].eomi_var = 7;
-    EXPECT_NE(run(i), 3);
-    EXPECT_EQ(U(w.cand[i].stem), "도와주");
-}
-
 TEST_F(Xverb, RecoveryCases)
 {
     struct { const char *buf; const char *stem; int irr, xv; bool found; } cases[] = {
@@ -184,7 +176,8 @@ TEST_F(Xverb, ConfirmedWords)
 }
 
 /* Endings that take the auxiliary's last syllable into themselves (ㄴ, ㄹ,
- * ㅂ니다, 면) must split as readily as those written after it. */
+ * ㅂ니다, 면) or fuse with its vowel (봐, 줘) must split as readily as
+ * those written after it. */
 struct FusedCase {
     const char *stem, *eomi;
     int eomi_var;
@@ -202,6 +195,14 @@ static const FusedCase kFusedEndings[] = {
     {"흘러가", "ㄹ", 13, "흐르", "가", 3, 7},
     {"먹어보", "면", 13, "먹", "보", 0, 2},
     {"먹어보", "ㅂ니다", 14, "먹", "보", 0, 2},
+    /* the ending fused as a vowel into the auxiliary: 먹어봐, 먹어줘, 가봐,
+     * 도와줘, with the connective written out or fused itself */
+    {"먹어보", "어", 6, "먹", "보", 0, 2},
+    {"먹어주", "어", 7, "먹", "주", 0, 2},
+    {"가보", "어", 6, "가", "보", 0, 4},
+    {"도와주", "어", 7, "돕", "주", 2, 6},
+    {"먹어주", "어서", 7, "먹", "주", 0, 2},
+    {"먹어가", "어", 4, "먹", "가", 0, 2},
     {"먹어주", "고", 0, "먹", "주", 0, 2},
     {"먹어버리", "고", 0, "먹", "버리", 0, 2},
     {"살아지", "고", 0, "살", "지", 0, 1},
@@ -224,6 +225,21 @@ TEST_F(Xverb, FusedAndWrittenEndingsAfterAuxiliary)
         EXPECT_EQ(c.patn, 14) << tag;
         EXPECT_EQ(c.eomi_var, t.eomi_var) << tag;
         EXPECT_NE(c.dinf, 0) << tag;
+    }
+}
+
+/* 가내 as 가 + 아 + 내 + 어 would rest on two endings the word does not
+ * show; the written connective (먹어가 above) or a fused ending that shows
+ * (가봐) is what lets a fused connective split. */
+TEST_F(Xverb, AbsorbedEndingAfterFusedConnectiveDoesNotSplit)
+{
+    for (int var : {4, 5}) {
+        fresh_frame(&w);
+        int i = add_cand(&w, "가내", 'V', 11, "어");
+        w.cand[i].eomi_var = static_cast<unsigned char>(var);
+        EXPECT_NE(run(i), 3) << var;
+        EXPECT_EQ(U(w.cand[i].stem), "가내") << var;
+        EXPECT_EQ(w.cand[i].stem2[0], 0) << var;
     }
 }
 
@@ -252,6 +268,10 @@ TEST(XverbWords, FusedEndingsConfirmTheMainVerb)
         {"먹어보면", "먹", "보", "면"},
         {"먹어주고", "먹", "주", "고"},
         {"살아지고", "살", "지", "고"},
+        {"먹어봐", "먹", "보", "어"},
+        {"먹어줘", "먹", "주", "어"},
+        {"가봐", "가", "보", "어"},
+        {"도와줘", "돕", "주", "어"},
     };
     TUK_RUNMODE *rm = fixture_lexicon();
     static TUK_WORD w;
