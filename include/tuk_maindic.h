@@ -40,16 +40,28 @@ extern const int32_t N3Head[TUK_NSYL][2]; /* (first record, records) in section 
 extern const int32_t N4Head[TUK_NSYL][2]; /* (byte offset, bytes) in section 3 */
 extern const int32_t VJHead[TUK_NSYL][2]; /* (byte offset, bytes) in section 4 */
 extern const int32_t ADHead[TUK_NSYL][2]; /* (byte offset, bytes) in section 5 */
+/* handic_fingerprint of the hangul.dic the tables were built with. */
+extern const uint64_t HandicFingerprint;
 
 /* Reads DicDirPath + "hangul.dic" into TukDics. Returns 1, without writing
- * error_code, when the file cannot be opened or is not a whole image whose
- * sections hold every block the index tables name; TukDics then keeps the
- * image it had. Returns 0 on success. */
+ * error_code, when the file cannot be opened, is not a whole image whose
+ * sections hold every block the index tables name, or is not the image the
+ * tables were built for; TukDics then keeps the image it had. Returns 0 on
+ * success. */
 int load_handic(TUK_RUNMODE *rm);
 
 /* Checks an image of size bytes against the index tables: 1 when every
  * block lies inside it, else 0. */
 int handic_is_sound(const char *image, long size);
+
+/* 64-bit FNV-1a of size bytes of an image. */
+uint64_t handic_fingerprint(const char *image, long size);
+
+/* 1 when a whole image is the one the compiled-in tables belong to. */
+int handic_matches_tables(const char *image);
+
+/* DicDirPath + "hangul.dic" into out of size bytes; 0 when it does not fit. */
+int handic_path(const TUK_RUNMODE *rm, char *out, int size);
 
 /* Lookups. Stems are KSSM, two bytes per syllable; 0 means not found. */
 int acc_noun_dic(const char *stem, int len, unsigned char *out);

@@ -345,3 +345,44 @@ TEST_F(MainDicLoad, MissingFileAndLongerFile)
 }
 
 } // namespace
+
+namespace {
+
+/* Images of another build are sound in shape but hold other words where
+ * the tables point: the real lexicon's image, and the fixture's own image
+ * with one value byte changed, are both refused with status 11 and the
+ * path, and the fixture image stays in use. */
+TEST_F(MainDicLoad, AnImageOfAnotherBuildIsRefusedWithItsPath)
+{
+    std::string changed = fixture_image();
+    ASSERT_EQ(changed.size(), (size_t)TUK_HANDIC_SIZE);
+    int32_t h1;
+    memcpy(&h1, &changed[TUK_HANDIC_HEADER + 4], 4);
+    changed[h1 + 2] ^= 3;
+    ASSERT_TRUE(handic_is_sound(changed.data(), (long)changed.size()));
+    EXPECT_FALSE(handic_matches_tables(changed.data()));
+    EXPECT_TRUE(handic_matches_tables(fixture_image().data()));
+
+    tuktest::write_file(dir + "hangul.dic", changed);
+    const std::string real_dir = std::string(TUK_BINARY_DIR) + "xdic/";
+    for (const std::string &d : {real_dir, dir}) {
+        TUK_RUNMODE rm = dir_record(d);
+        rm.error_code = 0;
+        memset(rm.error_word, 0, sizeof rm.error_word);
+        EXPECT_EQ(load_dov_dics(&rm), 1) << d;
+        EXPECT_EQ(rm.error_code, TUK_ERR_MAINDIC) << d;
+        EXPECT_EQ(std::string(rm.error_word), (d + "hangul.dic").substr(0, 54)) << d;
+    }
+    EXPECT_EQ(noun("사과"), 1);
+    EXPECT_EQ(verb("아름답"), 17);
+}
+
+TEST_F(MainDicLoad, AMissingImageIsNamedToo)
+{
+    TUK_RUNMODE rm = dir_record(dir + "nowhere/");
+    EXPECT_EQ(load_dov_dics(&rm), 1);
+    EXPECT_EQ(rm.error_code, TUK_ERR_MAINDIC);
+    EXPECT_EQ(std::string(rm.error_word), (dir + "nowhere/hangul.dic").substr(0, 54));
+}
+
+} // namespace
