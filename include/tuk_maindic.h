@@ -79,9 +79,10 @@ int acc3syl(const char *image, const char *stem, const int32_t head[][2]);
 int acc4syl(const char *image, const char *stem, const int32_t head[][2], int section);
 int chk_2nd_syl(const char *stem, const char *block, int n);
 int chk_23rd_syl(const char *stem, const char *block, int n);
-/* Matches one variable record of at most avail bytes against the rest of
- * a stem after its first syllable: 1 when equal, else 0. */
-int cmp_rest(const char *rest, const char *rec, int avail);
+/* Matches one variable record against the rest of a stem after its first
+ * syllable (NUL-terminated): 1 when equal, else 0. A record inside the
+ * loaded image is read no further than the image's end. */
+int cmp_rest(const char *rest, const char *rec);
 int heq(int a, int b);
 /* Count of the row of the stem's first syllable, its first entry in *first;
  * 0 when the syllable has no row. */

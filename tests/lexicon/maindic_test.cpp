@@ -260,6 +260,49 @@ TEST(MainDicBlocks, VariableScanStaysInsideItsBlock)
     EXPECT_EQ(chk_4pth_syl("", one.data(), 1), 5);
 }
 
+/* The exported record match takes the rest of the stem and the record
+ * alone, as a native caller declares it. */
+TEST(MainDicBlocks, RecordMatchTakesTwoArguments)
+{
+    const char two_syl[] = {(char)0xB0, 0x61, (char)0xB0, 0x62, 3};
+    const char value_only[] = {5};
+    struct {
+        const char *rest;
+        const char *rec;
+        int expected;
+    } cases[] = {
+        {"\xB0\x61\xB0\x62", two_syl, 1},
+        {"\xB0\x61", two_syl, 0},                  /* shorter stem: prefix */
+        {"\xB0\x61\xB0\x62\xB0\x63", two_syl, 0},  /* longer stem */
+        {"\xB0\x61\xB0\x63", two_syl, 0},
+        {"", value_only, 1},
+        {"\xB0\x61", value_only, 0},
+        {"", two_syl, 0},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(cmp_rest(c.rest, c.rec), c.expected) << strlen(c.rest);
+    EXPECT_EQ(cmp_rest(nullptr, two_syl), 0);
+    EXPECT_EQ(cmp_rest("", nullptr), 0);
+}
+
+/* A record at the end of the loaded image whose value byte would lie past
+ * it matches nothing: the bytes after the image are never read. */
+TEST(MainDicBlocks, RecordMatchStopsAtTheEndOfTheImage)
+{
+    char *tail = TukDics.image + TUK_HANDIC_SIZE - 2;
+    char saved[5];
+    memcpy(saved, tail - 1, sizeof saved);
+    tail[-1] = 0;
+    tail[0] = (char)0xB0;
+    tail[1] = 0x61;
+    tail[2] = 0;      /* would pass for a value byte if read */
+    tail[3] = 0;
+    EXPECT_EQ(cmp_rest("\xB0\x61", tail), 0);
+    EXPECT_EQ(cmp_rest("\xB0\x61", tail - 1), 0);
+    tail[-1] = 7;     /* a value-only record as the image's last byte */
+    EXPECT_EQ(cmp_rest("", tail - 1), 1);
+    memcpy(tail - 1, saved, sizeof saved);
+}
 TEST(MainDicImage, BuildingBlocksStayInsideAnImageWithBadOffsets)
 {
     std::string image = fixture_image();
