@@ -16,7 +16,8 @@ set(TUK_DATA_SOURCES
 )
 
 option(TUK_SMALL_LEXICON
-       "Build even when the data packages are missing (curated word lists only)" OFF)
+       "Build even when data packages are missing, from the curated lists and what is present"
+       OFF)
 
 # Declares the cache variables and sets TUK_MISSING_PACKAGES and
 # TUK_MISSING_PATHS for the rows whose path does not exist.
@@ -51,7 +52,8 @@ if(TUK_MISSING_PACKAGES)
       "Install them with: bash scripts/setup.sh")
   if(TUK_SMALL_LEXICON)
     message(WARNING ${tuk_sources_text} ". TUK_SMALL_LEXICON is on: hangul.dic holds "
-                    "the curated lists and what was found, bigram.dic may hold no pairs.")
+                    "the curated lists and what was found; without the help pages "
+                    "bigram.dic holds no pairs.")
   else()
     message(FATAL_ERROR ${tuk_sources_text} ". To build the small lexicon of the curated "
                         "lists alone, configure with -DTUK_SMALL_LEXICON=ON.")
