@@ -13,11 +13,7 @@
 #include <stdio.h>
 #include <string.h>
 #include <string>
-#include "tuk_codes.h"
-#include "tuk_open.h"
-#include "tuk_pos.h"
-#include "tuk_sentence.h"
-#include "tuk_token.h"
+#include "tuk.h"
 
 static std::string convert(const char *to, const char *from, const std::string &in)
 {

@@ -3,10 +3,14 @@
  * list of patches (offset, byte, how) and an optional cut, applied to the
  * real image; what follows the patches picks the syllables of the words
  * that are looked up. A refused image must leave the loaded one untouched;
- * an accepted one must answer every lookup with the key-list invariants.
+ * only the real image itself is accepted (the tables belong to it). A
+ * changed image that is sound in shape is then put in place directly, as
+ * a caller holding an image of its own could, and must answer every lookup
+ * with the key-list invariants.
  */
 #include "fuzz_common.h"
 #include "tuk_maindic.h"
+#include "tuk_open.h"
 
 using namespace tukfuzz;
 
@@ -76,6 +80,13 @@ std::string words_from(const uint8_t *data, size_t size)
     return text;
 }
 
+/* Puts a whole image in place without the loader's checks. */
+void install(const std::vector<uint8_t> &im)
+{
+    memcpy(TukDics.image, im.data(), TUK_HANDIC_SIZE);
+    getFileBaseRAM(TukDics.image, TukDics.base, 6);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
@@ -97,14 +108,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (load_handic(&record) != 0) {
         require(memcmp(loaded_before.data(), TukDics.image, TUK_HANDIC_BUF) == 0,
                 "a refused image changed the loaded one");
-        return 0;
+        require(image != real_image, "the real image was refused");
+        if (!handic_is_sound(reinterpret_cast<const char *>(image.data()), (long)image.size()))
+            return 0;
+        install(image);
+    } else {
+        require(image == real_image, "an image of another build was taken");
     }
-    require(image.size() == TUK_HANDIC_SIZE, "an image of the wrong size was taken");
     for (const std::string &t : probe_texts())
         stems_of(t, &record);
     std::string words = words_from(data + at, size - at);
     std::vector<Term> a = stems_of(words, &record);
     std::vector<Term> b = stems_of(words, &record);
     require(a == b, "the same words gave different terms");
+    install(real_image);
     return 0;
 }

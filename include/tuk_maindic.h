@@ -40,16 +40,28 @@ extern const int32_t N3Head[TUK_NSYL][2]; /* (first record, records) in section 
 extern const int32_t N4Head[TUK_NSYL][2]; /* (byte offset, bytes) in section 3 */
 extern const int32_t VJHead[TUK_NSYL][2]; /* (byte offset, bytes) in section 4 */
 extern const int32_t ADHead[TUK_NSYL][2]; /* (byte offset, bytes) in section 5 */
+/* handic_fingerprint of the hangul.dic the tables were built with. */
+extern const uint64_t HandicFingerprint;
 
 /* Reads DicDirPath + "hangul.dic" into TukDics. Returns 1, without writing
- * error_code, when the file cannot be opened or is not a whole image whose
- * sections hold every block the index tables name; TukDics then keeps the
- * image it had. Returns 0 on success. */
+ * error_code, when the file cannot be opened, is not a whole image whose
+ * sections hold every block the index tables name, or is not the image the
+ * tables were built for; TukDics then keeps the image it had. Returns 0 on
+ * success. */
 int load_handic(TUK_RUNMODE *rm);
 
 /* Checks an image of size bytes against the index tables: 1 when every
  * block lies inside it, else 0. */
 int handic_is_sound(const char *image, long size);
+
+/* 64-bit FNV-1a of size bytes of an image. */
+uint64_t handic_fingerprint(const char *image, long size);
+
+/* 1 when a whole image is the one the compiled-in tables belong to. */
+int handic_matches_tables(const char *image);
+
+/* DicDirPath + "hangul.dic" into out of size bytes; 0 when it does not fit. */
+int handic_path(const TUK_RUNMODE *rm, char *out, int size);
 
 /* Lookups. Stems are KSSM, two bytes per syllable; 0 means not found. */
 int acc_noun_dic(const char *stem, int len, unsigned char *out);
@@ -67,9 +79,10 @@ int acc3syl(const char *image, const char *stem, const int32_t head[][2]);
 int acc4syl(const char *image, const char *stem, const int32_t head[][2], int section);
 int chk_2nd_syl(const char *stem, const char *block, int n);
 int chk_23rd_syl(const char *stem, const char *block, int n);
-/* Matches one variable record of at most avail bytes against the rest of
- * a stem after its first syllable: 1 when equal, else 0. */
-int cmp_rest(const char *rest, const char *rec, int avail);
+/* Matches one variable record against the rest of a stem after its first
+ * syllable (NUL-terminated): 1 when equal, else 0. A record inside the
+ * loaded image is read no further than the image's end. */
+int cmp_rest(const char *rest, const char *rec);
 int heq(int a, int b);
 /* Count of the row of the stem's first syllable, its first entry in *first;
  * 0 when the syllable has no row. */

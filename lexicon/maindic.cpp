@@ -9,6 +9,7 @@
  * never a read outside TukDics. Stems handed with a length are copied into
  * a NUL-terminated local first.
  */
+#include <limits.h>
 #include <string.h>
 #include "tuk_maindic.h"
 #include "tuk_syllable.h"
@@ -139,7 +140,9 @@ int chk_23rd_syl(const char *stem, const char *block, int n)
     return 0;
 }
 
-int cmp_rest(const char *rest, const char *rec, int avail)
+/* cmp_rest within avail bytes of a block: a record that does not end
+ * inside them matches nothing. */
+static int cmp_rest_within(const char *rest, const char *rec, int avail)
 {
     int j = 0;
     while (j < avail && (bytes(rec)[j] & 0x80)) {
@@ -151,6 +154,26 @@ int cmp_rest(const char *rest, const char *rec, int avail)
         j += 2;
     }
     return j < avail && rest[j] == 0;
+}
+
+/* Bytes from p to the end of the loaded image, or -1 when p is not inside
+ * it; compared as addresses so that any pointer may be asked about. */
+static long left_in_image(const char *p)
+{
+    uintptr_t at = (uintptr_t)p, start = (uintptr_t)TukDics.image;
+    if (at < start || at >= start + TUK_HANDIC_SIZE)
+        return -1;
+    return (long)(start + TUK_HANDIC_SIZE - at);
+}
+
+int cmp_rest(const char *rest, const char *rec)
+{
+    if (!rest || !rec)
+        return 0;
+    /* A record of the loaded image is read no further than the image;
+     * any other record is the caller's and ends at its value byte. */
+    long left = left_in_image(rec);
+    return cmp_rest_within(rest, rec, left < 0 ? INT_MAX : (int)left);
 }
 
 /* Bytes of the record at rec (its syllables and the value byte), or 0 when
@@ -170,7 +193,7 @@ int chk_4pth_syl(const char *rest, const char *block, int len)
         int n = record_length(block + pos, len - pos);
         if (n == 0)
             return 0;
-        if (cmp_rest(rest, block + pos, len - pos))
+        if (cmp_rest_within(rest, block + pos, len - pos))
             return bytes(block)[pos + n - 1];
         pos += n;
     }

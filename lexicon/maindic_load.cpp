@@ -1,14 +1,16 @@
 /*
- * Loading hangul.dic into TukDics. The image carries no checksum, so before
- * it replaces the image in use it is read into scratch storage and checked
- * against the compiled-in index tables: a short file, or one whose section
- * offsets put a block the tables name outside the image, is refused as if
- * it were missing, and the image in use stays as it was.
+ * Loading hangul.dic into TukDics. The image carries no checksum, and its
+ * index tables are compiled into the library, so an image of another
+ * build would load and then answer wrongly. Before it replaces the image
+ * in use it is read into scratch storage and checked: a short file, one
+ * whose section offsets put a block the tables name outside the image, or
+ * one whose fingerprint is not the one the tables were built with is
+ * refused as if it were missing, and the image in use stays as it was.
  */
 #include <stdio.h>
 #include <string.h>
-#include <string>
 #include "tuk_maindic.h"
+#include "textfile.h"
 
 TUK_DICS TukDics;
 
@@ -55,18 +57,37 @@ int handic_is_sound(const char *image, long size)
            rows_inside(ADHead, h[5], 1, TUK_HANDIC_SIZE);
 }
 
+uint64_t handic_fingerprint(const char *image, long size)
+{
+    uint64_t h = 0xCBF29CE484222325ULL;   /* 64-bit FNV-1a, as the builder */
+    for (long i = 0; image && i < size; i++) {
+        h ^= (unsigned char)image[i];
+        h *= 0x100000001B3ULL;
+    }
+    return h;
+}
+
+int handic_matches_tables(const char *image)
+{
+    return handic_fingerprint(image, TUK_HANDIC_SIZE) == HandicFingerprint;
+}
+
+int handic_path(const TUK_RUNMODE *rm, char *out, int size)
+{
+    return dic_file_path(out, size, rm->DicDirPath, "hangul.dic", 0);
+}
+
 int load_handic(TUK_RUNMODE *rm)
 {
-    if (!rm)
+    char path[TUK_PATH_SIZE + 16];
+    if (!rm || !handic_path(rm, path, (int)sizeof path))
         return 1;
-    std::string path(rm->DicDirPath, strnlen(rm->DicDirPath, sizeof rm->DicDirPath));
-    path += "hangul.dic";
-    FILE *fp = fopen(path.c_str(), "rb");
+    FILE *fp = fopen(path, "rb");
     if (!fp)
         return 1;
     size_t got = fread(scratch_image, 1, TUK_HANDIC_SIZE, fp);
     fclose(fp);
-    if (!handic_is_sound(scratch_image, (long)got))
+    if (!handic_is_sound(scratch_image, (long)got) || !handic_matches_tables(scratch_image))
         return 1;
     memcpy(TukDics.image, scratch_image, TUK_HANDIC_SIZE);
     for (int s = 0; s < 6; s++)

@@ -57,7 +57,10 @@ int load_dov_dics(TUK_RUNMODE *rm)
     if (!rm)
         return 1;
     if (load_handic(rm)) {
-        tuk_set_error(rm, TUK_ERR_MAINDIC, nullptr);
+        /* The path tells a caller which file was missing or foreign. */
+        char path[TUK_PATH_SIZE + 16];
+        int named = handic_path(rm, path, (int)sizeof path);
+        tuk_set_error(rm, TUK_ERR_MAINDIC, named ? path : nullptr);
         return 1;
     }
     if (load_usrdic(rm)) {

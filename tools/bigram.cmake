@@ -6,11 +6,7 @@ if(NOT DEFINED TUK_PYTHON3)
   set(TUK_PYTHON3 ${Python3_EXECUTABLE})
 endif()
 set(TUK_BIGRAM_TOOL ${CMAKE_SOURCE_DIR}/tools/build_bigram.py)
-set(TUK_BIGRAM_HELP /usr/share/libreoffice/help/ko)
-if(NOT EXISTS ${TUK_BIGRAM_HELP})
-  message(WARNING "${TUK_BIGRAM_HELP} not found (package libreoffice-help-ko): "
-                  "bigram.dic will hold no pairs")
-endif()
+# TUK_BIGRAM_HELP, the help pages' folder, comes from tools/sources.cmake.
 file(GLOB_RECURSE TUK_BIGRAM_PAGES CONFIGURE_DEPENDS ${TUK_BIGRAM_HELP}/*.html)
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/xdic/bigram.dic
                           ${CMAKE_BINARY_DIR}/spacing/heldout.txt

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Builds the main dictionary from a word list: the hangul.dic image and the
 C++ source of its six first-syllable index tables, from one run so that the
-two always match.
+two always match. The tables' source also carries a fingerprint of the
+image, by which the library refuses a hangul.dic of another build.
 
 Word list: UTF-8, one entry a line, "word<TAB>dicpos string[<TAB>weight]";
 '#' starts a comment line. A higher weight is kept first when something must
@@ -300,7 +301,15 @@ def layout(entries):
     return bytes(image), tables, offsets
 
 
-def write_tables(path, tables):
+def fingerprint(image):
+    """64-bit FNV-1a of the image; the loader computes the same."""
+    h = 0xCBF29CE484222325
+    for b in image:
+        h = ((h ^ b) * 0x100000001B3) & 0xFFFFFFFFFFFFFFFF
+    return h
+
+
+def write_tables(path, tables, image):
     out = ["/*",
            " * First-syllable index tables of one main dictionary build,",
            " * generated together with its hangul.dic. Do not edit.",
@@ -314,6 +323,7 @@ def write_tables(path, tables):
             out.append("    " + " ".join("{%d,%d}," % tuple(r) for r in rows[i:i + 8]))
         out.append("};")
         out.append("")
+    out.append("const uint64_t HandicFingerprint = 0x%016XULL;" % fingerprint(image))
     write_atomically(path, ("\n".join(out) + "\n").encode("ascii"))
 
 
@@ -359,7 +369,7 @@ def main(argv):
     entries = enforce_image(entries, counts)
     image, tables, offsets = layout(entries)
     write_atomically(out_dic, image)
-    write_tables(out_cpp, tables)
+    write_tables(out_cpp, tables, image)
     report(counts, entries, sum(e.size() for e in entries))
     return 0
 

@@ -45,6 +45,8 @@ class Build:
                     name, rows = line.split()[2].split("[")[0], []
                 elif line.startswith("};"):
                     tables[name] = rows
+                elif line.startswith("const uint64_t HandicFingerprint"):
+                    tables["fingerprint"] = int(line.split("=")[1].strip(" ;\n").rstrip("ULL"), 16)
                 elif name and "{" in line:
                     for cell in line.replace("}", "").split("{")[1:]:
                         a, b = cell.strip().rstrip(",").split(",")[:2]
@@ -78,6 +80,20 @@ class BuilderTest(unittest.TestCase):
         self.assertEqual(codes, sorted(codes))
         self.assertTrue(all(r[2] == 1 for r in block))
         self.assertEqual(len(b.tables["NV1"]), 2350)
+
+    def test_tables_carry_the_fingerprint_of_their_image(self):
+        # 64-bit FNV-1a, as the loader computes it; another word list gives
+        # another fingerprint.
+        def fnv(data):
+            h = 0xCBF29CE484222325
+            for byte in data:
+                h = ((h ^ byte) * 0x100000001B3) & 0xFFFFFFFFFFFFFFFF
+            return h
+        a = Build(["%s%s\tN" % (syllable(0), syllable(1))])
+        b = Build(["%s%s\tN" % (syllable(0), syllable(2))])
+        self.assertEqual(a.tables["fingerprint"], fnv(a.image))
+        self.assertEqual(b.tables["fingerprint"], fnv(b.image))
+        self.assertNotEqual(a.tables["fingerprint"], b.tables["fingerprint"])
 
     def test_sections_and_values(self):
         b = Build(["가\tN", "가\tI", "꼭\tB", "아름답\tJb", "대한민국임시정부\tN"])

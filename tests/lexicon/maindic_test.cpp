@@ -260,6 +260,49 @@ TEST(MainDicBlocks, VariableScanStaysInsideItsBlock)
     EXPECT_EQ(chk_4pth_syl("", one.data(), 1), 5);
 }
 
+/* The exported record match takes the rest of the stem and the record
+ * alone, as a native caller declares it. */
+TEST(MainDicBlocks, RecordMatchTakesTwoArguments)
+{
+    const char two_syl[] = {(char)0xB0, 0x61, (char)0xB0, 0x62, 3};
+    const char value_only[] = {5};
+    struct {
+        const char *rest;
+        const char *rec;
+        int expected;
+    } cases[] = {
+        {"\xB0\x61\xB0\x62", two_syl, 1},
+        {"\xB0\x61", two_syl, 0},                  /* shorter stem: prefix */
+        {"\xB0\x61\xB0\x62\xB0\x63", two_syl, 0},  /* longer stem */
+        {"\xB0\x61\xB0\x63", two_syl, 0},
+        {"", value_only, 1},
+        {"\xB0\x61", value_only, 0},
+        {"", two_syl, 0},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(cmp_rest(c.rest, c.rec), c.expected) << strlen(c.rest);
+    EXPECT_EQ(cmp_rest(nullptr, two_syl), 0);
+    EXPECT_EQ(cmp_rest("", nullptr), 0);
+}
+
+/* A record at the end of the loaded image whose value byte would lie past
+ * it matches nothing: the bytes after the image are never read. */
+TEST(MainDicBlocks, RecordMatchStopsAtTheEndOfTheImage)
+{
+    char *tail = TukDics.image + TUK_HANDIC_SIZE - 2;
+    char saved[5];
+    memcpy(saved, tail - 1, sizeof saved);
+    tail[-1] = 0;
+    tail[0] = (char)0xB0;
+    tail[1] = 0x61;
+    tail[2] = 0;      /* would pass for a value byte if read */
+    tail[3] = 0;
+    EXPECT_EQ(cmp_rest("\xB0\x61", tail), 0);
+    EXPECT_EQ(cmp_rest("\xB0\x61", tail - 1), 0);
+    tail[-1] = 7;     /* a value-only record as the image's last byte */
+    EXPECT_EQ(cmp_rest("", tail - 1), 1);
+    memcpy(tail - 1, saved, sizeof saved);
+}
 TEST(MainDicImage, BuildingBlocksStayInsideAnImageWithBadOffsets)
 {
     std::string image = fixture_image();
@@ -342,6 +385,47 @@ TEST_F(MainDicLoad, MissingFileAndLongerFile)
     EXPECT_EQ(load_handic(&rm), 1);
     EXPECT_EQ(load(fixture_image() + std::string(100, 'z')), 0);
     EXPECT_EQ(noun("도깨비"), 1);
+}
+
+} // namespace
+
+namespace {
+
+/* Images of another build are sound in shape but hold other words where
+ * the tables point: the real lexicon's image, and the fixture's own image
+ * with one value byte changed, are both refused with status 11 and the
+ * path, and the fixture image stays in use. */
+TEST_F(MainDicLoad, AnImageOfAnotherBuildIsRefusedWithItsPath)
+{
+    std::string changed = fixture_image();
+    ASSERT_EQ(changed.size(), (size_t)TUK_HANDIC_SIZE);
+    int32_t h1;
+    memcpy(&h1, &changed[TUK_HANDIC_HEADER + 4], 4);
+    changed[h1 + 2] ^= 3;
+    ASSERT_TRUE(handic_is_sound(changed.data(), (long)changed.size()));
+    EXPECT_FALSE(handic_matches_tables(changed.data()));
+    EXPECT_TRUE(handic_matches_tables(fixture_image().data()));
+
+    tuktest::write_file(dir + "hangul.dic", changed);
+    const std::string real_dir = std::string(TUK_BINARY_DIR) + "xdic/";
+    for (const std::string &d : {real_dir, dir}) {
+        TUK_RUNMODE rm = dir_record(d);
+        rm.error_code = 0;
+        memset(rm.error_word, 0, sizeof rm.error_word);
+        EXPECT_EQ(load_dov_dics(&rm), 1) << d;
+        EXPECT_EQ(rm.error_code, TUK_ERR_MAINDIC) << d;
+        EXPECT_EQ(std::string(rm.error_word), (d + "hangul.dic").substr(0, 54)) << d;
+    }
+    EXPECT_EQ(noun("사과"), 1);
+    EXPECT_EQ(verb("아름답"), 17);
+}
+
+TEST_F(MainDicLoad, AMissingImageIsNamedToo)
+{
+    TUK_RUNMODE rm = dir_record(dir + "nowhere/");
+    EXPECT_EQ(load_dov_dics(&rm), 1);
+    EXPECT_EQ(rm.error_code, TUK_ERR_MAINDIC);
+    EXPECT_EQ(std::string(rm.error_word), (dir + "nowhere/hangul.dic").substr(0, 54));
 }
 
 } // namespace

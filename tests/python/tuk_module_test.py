@@ -189,6 +189,17 @@ class Opens(unittest.TestCase):
         self.assertIsNone(bad.open())
         bad.remove()
 
+    def test_main_dictionary_of_another_build_gives_none(self):
+        # The module holds the fixture lexicon's tables: the real
+        # hangul.dic is not the image they were built for.
+        dic = Dicdir()
+        h = dic.open()
+        self.assertIsNotNone(h)
+        _tuk.tuk_close_index(h)
+        shutil.copy(os.path.join(os.environ['TUK_REAL_XDIC'], 'hangul.dic'), dic.path)
+        self.assertIsNone(dic.open())
+        dic.remove()
+
     def test_stopword_types(self):
         for stopwords, options, want in [
                 (u'1학교\n', None, [(0, S, ksc(u'학교'))]),
