@@ -9,6 +9,7 @@
 #include <string.h>
 #include <string>
 #include "tuk_maindic.h"
+#include "tuk_infile.h"
 
 TUK_DICS TukDics;
 
@@ -61,7 +62,7 @@ int load_handic(TUK_RUNMODE *rm)
         return 1;
     std::string path(rm->DicDirPath, strnlen(rm->DicDirPath, sizeof rm->DicDirPath));
     path += "hangul.dic";
-    FILE *fp = fopen(path.c_str(), "rb");
+    FILE *fp = tuk_open_input(path.c_str(), TUK_HANDIC_SIZE, nullptr);
     if (!fp)
         return 1;
     size_t got = fread(scratch_image, 1, TUK_HANDIC_SIZE, fp);
