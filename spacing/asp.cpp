@@ -1,7 +1,8 @@
 /*
  * The spacing correction list tuk-asp.dic: loaded whole into one buffer
  * the entries point into, sorted by key, rewritten in a fixed layout when
- * it was found unsorted, and applied over the marks of a blank-free text.
+ * it was found unsorted (and only from a whole, clean read, so that no
+ * line is ever lost), and applied over the marks of a blank-free text.
  */
 #include <stdint.h>
 #include <stdio.h>
