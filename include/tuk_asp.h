@@ -37,8 +37,9 @@ int conv_blank2locstring(int count);
 int bsearch_substring(const char *text, char **entries, int low, int high);
 /* Writes the list in the fixed layout; 0, or -1 when it cannot be written. */
 int save_sorted_data(const char *path, char **entries, int count);
-/* Reads a whole file into a new NUL-terminated buffer (free() it);
- * null when it cannot be read. */
+/* Reads a whole regular file (at most its first TUK_TEXT_READ_MAX bytes)
+ * into a new NUL-terminated buffer (free() it); null when it cannot be
+ * read. The file may hold NULs of its own. */
 char *load_aspdic_file(const char *path);
 /* Start of the next entry line after p, past blank runs and comments. */
 char *move_to_next_line(char *p);

@@ -7,10 +7,10 @@
  */
 #include <stdio.h>
 #include <string.h>
-#include <sys/stat.h>
 
 #include "tuk_codes.h"
 #include "tuk_index.h"
+#include "tuk_infile.h"
 #include "tuk_rmadic.h"
 
 static char stop_pool[TUK_STOP_POOL_SIZE];
@@ -132,24 +132,11 @@ static int add_stop_line(const char *line, int len, TUK_RUNMODE *rm)
     return 0;
 }
 
-/* Opens the stopword file; a directory opens on this platform but holds no
- * lines, and would silently empty the list. */
-static FILE *open_stop_file(const char *path)
-{
-    FILE *f = fopen(path, "r");
-    struct stat st;
-    if (f && (fstat(fileno(f), &st) != 0 || S_ISDIR(st.st_mode))) {
-        fclose(f);
-        return NULL;
-    }
-    return f;
-}
-
 extern "C" int load_stopdic(TUK_RUNMODE *rm)
 {
     char path[2 * TUK_PATH_SIZE];
     int built = build_stop_path(rm, path, sizeof path);
-    FILE *f = built ? open_stop_file(path) : NULL;
+    FILE *f = built ? tuk_open_input(path, TUK_TEXT_READ_MAX, NULL) : NULL;
     if (!f) {
         tuk_set_error(rm, TUK_ERR_STOPDIC, built ? path : NULL);
         return 1;

@@ -11,6 +11,7 @@
 #include "tuk_codes.h"
 #include "tuk_syllable.h"
 #include "textfile.h"
+#include "tuk_infile.h"
 
 char Cnn_Mem[CNN_POOL_SIZE];
 char *Cnoun[CNN_MAX_ENTRY];
@@ -107,7 +108,7 @@ int load_cnndic(TUK_RUNMODE *rm)
 {
     char path[2 * TUK_PATH_SIZE];
     dic_file_path(path, sizeof(path), rm->DicDirPath, rm->CnnDicName, 1);
-    FILE *fp = fopen(path, "r");
+    FILE *fp = tuk_open_input(path, TUK_TEXT_READ_MAX, nullptr);
     if (!fp) {
         tuk_set_error(rm, TUK_ERR_USRDIC, nullptr);
         return 1;

@@ -8,6 +8,7 @@
 #include <string.h>
 #include "tuk_runmode.h"
 #include "tuk_codes.h"
+#include "tuk_infile.h"
 
 #define TUK_CONFIG_DEFAULT "./xdic/Qendar.ini"
 #define TUK_CONFIG_PIECE 255   /* 254 bytes of a line at a time, plus NUL */
@@ -145,7 +146,7 @@ static void apply_config_line(char *line, TUK_RUNMODE *rm)
 
 int set_options_from_file(const char *path, TUK_RUNMODE *rm)
 {
-    FILE *f = fopen(path ? path : TUK_CONFIG_DEFAULT, "r");
+    FILE *f = tuk_open_input(path ? path : TUK_CONFIG_DEFAULT, TUK_CONFIG_READ_MAX, nullptr);
     if (!f)
         return 1;
     char line[TUK_CONFIG_PIECE];

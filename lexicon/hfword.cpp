@@ -14,6 +14,7 @@
 #include "tuk_syllable.h"
 #include "tuk_joem.h"
 #include "textfile.h"
+#include "tuk_infile.h"
 
 char Word_Mem[HF_POOL_SIZE];
 char *Word[HF_MAX_WORD];
@@ -83,7 +84,7 @@ int load_hfwords(const char *path)
 {
     if (n_Word)
         return 0;
-    FILE *fp = path ? fopen(path, "r") : nullptr;
+    FILE *fp = tuk_open_input(path, TUK_TEXT_READ_MAX, nullptr);
     if (!fp)
         return 1;
     char line[DIC_LINE_BUF], packed[DIC_LINE_BUF];

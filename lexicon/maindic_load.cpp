@@ -11,6 +11,7 @@
 #include <string.h>
 #include "tuk_maindic.h"
 #include "textfile.h"
+#include "tuk_infile.h"
 
 TUK_DICS TukDics;
 
@@ -82,7 +83,7 @@ int load_handic(TUK_RUNMODE *rm)
     char path[TUK_PATH_SIZE + 16];
     if (!rm || !handic_path(rm, path, (int)sizeof path))
         return 1;
-    FILE *fp = fopen(path, "rb");
+    FILE *fp = tuk_open_input(path, TUK_HANDIC_SIZE, nullptr);
     if (!fp)
         return 1;
     size_t got = fread(scratch_image, 1, TUK_HANDIC_SIZE, fp);

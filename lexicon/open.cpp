@@ -11,6 +11,7 @@
 #include "tuk_rmadic.h"
 #include "tuk_cnndic.h"
 #include "tuk_hfword.h"
+#include "tuk_infile.h"
 
 #define DEFAULT_CONFIG "./xdic/Qendar.ini"
 
@@ -41,7 +42,7 @@ void getFileBaseRAM(const char *image, int32_t *base, int count)
 
 int loadHanDicFile(const char *path, int len, char *buf)
 {
-    FILE *fp = path ? fopen(path, "rb") : nullptr;
+    FILE *fp = tuk_open_input(path, len > 0 ? len : 0, nullptr);
     if (!fp)
         return 1;
     if (len > 0) {

@@ -10,6 +10,7 @@
 #include "tuk_codes.h"
 #include "tuk_pos.h"
 #include "textfile.h"
+#include "tuk_infile.h"
 
 TUK_KWORD rma_res[RMA_MAX_ENTRY];
 char rmaword[RMA_POOL_SIZE];
@@ -218,7 +219,7 @@ int load_rmadic(TUK_RUNMODE *rm)
 {
     char path[2 * TUK_PATH_SIZE];
     dic_file_path(path, sizeof(path), rm->DicDirPath, "tuk-rma.dic", 0);
-    FILE *fp = fopen(path, "r");
+    FILE *fp = tuk_open_input(path, TUK_TEXT_READ_MAX, nullptr);
     if (!fp) {
         tuk_set_error(rm, TUK_ERR_RMADIC, nullptr);
         return 1;

@@ -11,6 +11,7 @@
 #include "tuk_syllable.h"
 #include "tuk_pos.h"
 #include "textfile.h"
+#include "tuk_infile.h"
 
 char Usrword[USR_POOL_SIZE];
 int32_t ndx_Usr[USR_MAX_ENTRY];
@@ -168,7 +169,7 @@ int load_usrdic(TUK_RUNMODE *rm)
 {
     char path[2 * TUK_PATH_SIZE];
     dic_file_path(path, sizeof(path), rm->DicDirPath, rm->UserDicName, 1);
-    FILE *fp = fopen(path, "r");
+    FILE *fp = tuk_open_input(path, TUK_TEXT_READ_MAX, nullptr);
     if (!fp) {
         tuk_set_error(rm, TUK_ERR_USRDIC, nullptr);
         return 1;

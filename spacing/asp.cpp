@@ -1,16 +1,20 @@
 /*
  * The spacing correction list tuk-asp.dic: loaded whole into one buffer
  * the entries point into, sorted by key, rewritten in a fixed layout when
- * it was found unsorted, and applied over the marks of a blank-free text.
+ * it was found unsorted (and only from a whole, clean read, so that no
+ * line is ever lost), and applied over the marks of a blank-free text.
  */
 #include <stdint.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 
 #include "tuk_asp.h"
+#include "tuk_infile.h"
 
 char *AspData[TUK_ASP_SLOTS];
 
@@ -56,79 +60,104 @@ static int is_white(int c)
     return c == '\n' || c == '\r' || c == '\t' || c == ' ';
 }
 
-static char *skip_to_break(char *p)
+/* The list is read by its length and may hold NUL bytes, so the line
+ * walk runs over [p, end) and treats NUL as an ordinary byte. */
+static char *skip_to_break(char *p, const char *end)
 {
-    while (*p && !is_break((unsigned char)*p))
+    while (p < end && !is_break((unsigned char)*p))
         p++;
     return p;
 }
 
-extern "C" char *move_to_next_line(char *p)
+static char *next_entry_line(char *p, const char *end)
 {
     for (;;) {
-        while (*p && is_white((unsigned char)*p))
+        while (p < end && is_white((unsigned char)*p))
             p++;
-        if (*p != ';')
+        if (p == end || *p != ';')
             return p;
-        p = skip_to_break(p);
+        p = skip_to_break(p, end);
     }
 }
 
-extern "C" char *load_aspdic_file(const char *path)
+extern "C" char *move_to_next_line(char *p)
 {
-    FILE *f = path ? fopen(path, "rb") : nullptr;
+    return next_entry_line(p, p + strlen(p));
+}
+
+/* Reads the whole file into a new buffer of its length + 1, terminated.
+ * *whole is 1 when every byte the file holds was read. */
+static char *read_list_file(const char *path, long *len, int *whole)
+{
+    long size = 0;
+    FILE *f = tuk_open_input(path, TUK_TEXT_READ_MAX, &size);
     if (!f)
         return nullptr;
-    char *buf = nullptr;
-    long size = -1;
-    if (fseek(f, 0, SEEK_END) == 0)
-        size = ftell(f);
-    if (size >= 0 && fseek(f, 0, SEEK_SET) == 0)
-        buf = (char *)malloc((size_t)size + 1);
+    long want = size < TUK_TEXT_READ_MAX ? size : TUK_TEXT_READ_MAX;
+    char *buf = (char *)malloc((size_t)want + 1);
     if (buf) {
-        size_t got = fread(buf, 1, (size_t)size, f);
+        size_t got = fread(buf, 1, (size_t)want, f);
         buf[got] = 0;
+        *len = (long)got;
+        *whole = (long)got == size;
     }
     fclose(f);
     return buf;
 }
 
-/* Splits the buffer after its first line into NUL-terminated entry
- * lines in slots 1 onward; returns how many, at most the capacity, and
- * sets *capped when lines were left over. */
-static int split_entry_lines(char *buf, int *capped)
+extern "C" char *load_aspdic_file(const char *path)
 {
+    long len = 0;
+    int whole = 0;
+    return read_list_file(path, &len, &whole);
+}
+
+/* Splits the buffer after its first line into NUL-terminated entry lines
+ * in slots 1 onward and returns how many, at most the capacity. A line
+ * holding a NUL is no entry. *complete is cleared when any line was left
+ * out, so that the list is known not to be the whole file. */
+static int split_entry_lines(char *buf, long len, int *complete)
+{
+    const char *end = buf + len;
     int n = 0;
-    char *p = move_to_next_line(skip_to_break(buf));
-    while (*p) {
-        if (n == TUK_ASP_MAX) {
-            *capped = 1;
+    char *p = next_entry_line(skip_to_break(buf, end), end);
+    while (p < end) {
+        char *brk = skip_to_break(p, end);
+        if (memchr(p, 0, (size_t)(brk - p))) {
+            *complete = 0;
+        } else if (n == TUK_ASP_MAX) {
+            *complete = 0;
             break;
+        } else {
+            AspData[++n] = p;
         }
-        AspData[++n] = p;
-        char *end = skip_to_break(p);
-        if (!*end)
+        *brk = 0;      /* at the end this is the buffer's terminator */
+        if (brk == end)
             break;
-        *end = 0;
-        p = move_to_next_line(end + 1);
+        p = next_entry_line(brk + 1, end);
     }
     return n;
 }
 
 /* Form 1: "spaced text$": the key is the text without its blanks, each
  * blank giving a position, written in descending order after the key's
- * NUL. The result needs no more room than the text and its '$' had. */
-static void convert_spaced_line(char *line, char *dollar)
+ * NUL. The result needs no more room than the text and its '$' had.
+ * A key too long for the buffer, or a blank past the last offset a
+ * position character can name, makes the line no entry (0). */
+static int convert_spaced_line(char *line, char *dollar)
 {
     char key[4096];
     char pos[4096];
     size_t k = 0, np = 0;
-    for (char *p = line; p < dollar && k < sizeof key - 1; p++) {
+    for (char *p = line; p < dollar; p++) {
         if (*p == ' ') {
-            if (k <= 255 - '0' && np < sizeof pos - 1)
-                pos[np++] = (char)('0' + k);
+            if (k > 255 - '0' || np == sizeof pos - 1)
+                return 0;
+            pos[np++] = (char)('0' + k);
             continue;
         }
+        if (k == sizeof key - 1)
+            return 0;
         key[k++] = *p;
     }
     std::reverse(pos, pos + np);
@@ -136,6 +165,7 @@ static void convert_spaced_line(char *line, char *dollar)
     line[k] = 0;
     memcpy(line + k + 1, pos, np);
     line[k + 1 + np] = 0;
+    return 1;
 }
 
 /* Form 2: "key positions" with a blank or TAB between them. A line
@@ -159,9 +189,7 @@ extern "C" int conv_blank2locstring(int count)
         char *line = AspData[i];
         size_t text_len = strcspn(line, "\t");
         char *dollar = (char *)memchr(line, '$', text_len);
-        if (dollar)
-            convert_spaced_line(line, dollar);
-        else if (!convert_located_line(line))
+        if (dollar ? !convert_spaced_line(line, dollar) : !convert_located_line(line))
             continue;
         if (!line[0])
             continue;       /* an empty key would match every text */
@@ -183,6 +211,19 @@ extern "C" int bubble_sort_aspdata(char **entries, int count)
     return 1;
 }
 
+/* Flushes the new file to the disk, with the old file's permissions, so
+ * that the rename never leaves a short or empty list in its place. */
+static int finish_new_file(FILE *f, const char *path)
+{
+    struct stat st;
+    int failed = fflush(f) != 0 || ferror(f);
+    if (!failed && stat(path, &st) == 0)
+        fchmod(fileno(f), st.st_mode & 07777);
+    if (!failed && fsync(fileno(f)) != 0)
+        failed = 1;
+    return fclose(f) != 0 || failed;
+}
+
 extern "C" int save_sorted_data(const char *path, char **entries, int count)
 {
     char tmp[1100];
@@ -197,8 +238,7 @@ extern "C" int save_sorted_data(const char *path, char **entries, int count)
     for (int i = 0; i < count; i++)
         fprintf(f, "%s\t%s\n", entries[i], entry_positions(entries[i]));
     fputs(asp_rule, f);
-    int failed = ferror(f);
-    if (fclose(f) != 0 || failed || rename(tmp, path) != 0) {
+    if (finish_new_file(f, path) || rename(tmp, path) != 0) {
         remove(tmp);
         return -1;
     }
@@ -212,19 +252,31 @@ extern "C" void free_aspdata(void)
     set_asp_count(0);
 }
 
+/* The file still has the length that was read: nothing was added
+ * to it while it was loaded. */
+static int unchanged_on_disk(const char *path, long len)
+{
+    struct stat st;
+    return stat(path, &st) == 0 && S_ISREG(st.st_mode) && (long)st.st_size == len;
+}
+
 extern "C" int load_aspdata(const char *path)
 {
     free_aspdata();
-    char *buf = load_aspdic_file(path);
+    long len = 0;
+    int whole = 0;
+    char *buf = read_list_file(path, &len, &whole);
     if (!buf)
         return -1;
     AspData[TUK_ASP_BUFFER_SLOT] = buf;
-    int capped = 0;
-    int lines = split_entry_lines(buf, &capped);
+    /* The rewrite replaces the file: it is made only from a list that
+     * holds every line of it, or lines would be lost for good. */
+    int complete = whole && !memchr(buf, 0, (size_t)len);
+    int lines = split_entry_lines(buf, len, &complete);
     int n = conv_blank2locstring(lines);
-    /* A capped list is not the whole file: writing it back would lose
-     * the entries past the cap. */
-    if (bubble_sort_aspdata(&AspData[1], n) && !capped && n == lines)
+    if (n < lines)
+        complete = 0;
+    if (bubble_sort_aspdata(&AspData[1], n) && complete && unchanged_on_disk(path, len))
         save_sorted_data(path, &AspData[1], n);
     set_asp_count(n);
     return 0;

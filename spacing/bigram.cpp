@@ -8,6 +8,7 @@
 
 #include "tuk_asp.h"
 #include "tuk_bigram.h"
+#include "tuk_infile.h"
 #include "bigram_internal.h"
 
 int32_t fstab[TUK_BIGRAM_SYLS];
@@ -89,7 +90,9 @@ static int read_bigram_file(FILE *f)
 int read_bigram_table(const char *path)
 {
     forget_bigram_table();
-    FILE *f = path ? fopen(path, "rb") : nullptr;
+    /* nothing past the largest table a file may announce */
+    long most = TUK_BIGRAM_HEAD_BYTES + (long)TUK_BIGRAM_MAX * TUK_BIGRAM_REC_BYTES;
+    FILE *f = tuk_open_input(path, most, nullptr);
     if (!f)
         return 0;
     if (!read_bigram_file(f))

@@ -273,5 +273,46 @@ class Opens(unittest.TestCase):
         dic.remove()
 
 
+class OutsideFiles(unittest.TestCase):
+    """Outside files that are not plain finite text: every open returns,
+    and the correction list the spacing open reads keeps its lines."""
+
+    def test_correction_list_with_a_nul_keeps_every_line(self):
+        dic = Dicdir()
+        path = os.path.join(dic.path, 'tuk-asp.dic')
+        data = (ksc(u'; first line\n하나 2\n가나 2\n다') + '\0' +
+                ksc(u'라 2\n마바 2\n사아 2\n'))
+        with open(path, 'wb') as f:
+            f.write(data)
+        h = dic.open('A')
+        self.assertIsNotNone(h)
+        _tuk.tuk_close_index(h)
+        with open(path, 'rb') as f:
+            self.assertEqual(f.read(), data)
+        dic.remove()
+
+    def test_endless_dictionary_paths_fail_the_open(self):
+        for line in ['UserDicName=/dev/zero', 'UserDicName=/dev/urandom',
+                     'CnnDicName=/dev/zero', 'StopDicName=/dev/zero']:
+            dic = Dicdir(config=line + '\n')
+            self.assertIsNone(dic.open(), line)
+            dic.remove()
+
+    def test_endless_configuration_path_keeps_the_defaults(self):
+        top = tempfile.mkdtemp(prefix='tuk_py_')
+        shutil.copytree(os.environ['TUK_TEST_XDIC'], os.path.join(top, 'xdic'))
+        cwd = os.getcwd()
+        os.chdir(top)   # the default directory is ./xdic/
+        try:
+            for path in ['/dev/zero', '/dev/urandom']:
+                h = _tuk.tuk_open_index(None, path)
+                self.assertIsNotNone(h, path)
+                self.assertEqual(_tuk.tuk_get_stems(ksc(u'학교에'), h),
+                                 [(0, N, ksc(u'학교'))])
+        finally:
+            os.chdir(cwd)
+            shutil.rmtree(top, ignore_errors=True)
+
+
 if __name__ == '__main__':
     unittest.main()
