@@ -1,23 +1,46 @@
-# The spacing model bigram.dic, built from the Korean help pages of the
-# office suite's Debian help package into xdic/, and a few-record model
-# for the spacing tests into test-xdic/.
+# The spacing model bigram.dic, built from the Korean prose of Debian
+# packages into xdic/, and a few-record model for the spacing tests into
+# test-xdic/. Installed packages are read where they are; the others are
+# unpacked by scripts/setup.sh into the build folder (sources/PACKAGE).
 if(NOT DEFINED TUK_PYTHON3)
   find_package(Python3 REQUIRED COMPONENTS Interpreter)
   set(TUK_PYTHON3 ${Python3_EXECUTABLE})
 endif()
 set(TUK_BIGRAM_TOOL ${CMAKE_SOURCE_DIR}/tools/build_bigram.py)
+set(TUK_BIGRAM_UNPACKED ${CMAKE_BINARY_DIR}/sources)
+# libreoffice-help-ko: the office suite's help pages
 set(TUK_BIGRAM_HELP /usr/share/libreoffice/help/ko)
-if(NOT EXISTS ${TUK_BIGRAM_HELP})
-  message(WARNING "${TUK_BIGRAM_HELP} not found (package libreoffice-help-ko): "
-                  "bigram.dic will hold no pairs")
-endif()
-file(GLOB_RECURSE TUK_BIGRAM_PAGES CONFIGURE_DEPENDS ${TUK_BIGRAM_HELP}/*.html)
+# libreoffice-l10n-ko: the office suite's translated messages
+set(TUK_BIGRAM_OFFICE_MESSAGES /usr/lib/libreoffice/program/resource/ko)
+# debian-faq-ko: the distribution FAQ
+set(TUK_BIGRAM_FAQ /usr/share/doc/debian/FAQ/ko)
+# gimp-help-ko (unpacked): the image editor's help pages
+set(TUK_BIGRAM_GIMP_HELP ${TUK_BIGRAM_UNPACKED}/gimp-help-ko/usr/share/gimp/2.0/help/ko)
+# installation-guide-amd64 (unpacked): the installation guide in Korean
+set(TUK_BIGRAM_INSTALL_GUIDE
+    ${TUK_BIGRAM_UNPACKED}/installation-guide-amd64/usr/share/doc/installation-guide-amd64/ko)
+# firefox-esr-l10n-ko (unpacked): the web browser's language pack
+set(TUK_BIGRAM_BROWSER_PACK
+    ${TUK_BIGRAM_UNPACKED}/firefox-esr-l10n-ko/usr/lib/firefox-esr/browser/extensions)
+# thunderbird-l10n-ko (unpacked): the mail client's language pack
+set(TUK_BIGRAM_MAIL_PACK ${TUK_BIGRAM_UNPACKED}/thunderbird-l10n-ko/usr/lib/thunderbird/extensions)
+set(TUK_BIGRAM_SOURCES ${TUK_BIGRAM_HELP} ${TUK_BIGRAM_OFFICE_MESSAGES} ${TUK_BIGRAM_FAQ}
+    ${TUK_BIGRAM_GIMP_HELP} ${TUK_BIGRAM_INSTALL_GUIDE} ${TUK_BIGRAM_BROWSER_PACK}
+    ${TUK_BIGRAM_MAIL_PACK})
+set(TUK_BIGRAM_PAGES)
+foreach(src ${TUK_BIGRAM_SOURCES})
+  if(NOT EXISTS ${src})
+    message(WARNING "${src} not found (run scripts/setup.sh): bigram.dic will lack its prose")
+  endif()
+  file(GLOB_RECURSE pages CONFIGURE_DEPENDS ${src}/*.html ${src}/*.mo ${src}/*.xpi)
+  list(APPEND TUK_BIGRAM_PAGES ${pages})
+endforeach()
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/xdic/bigram.dic
                           ${CMAKE_BINARY_DIR}/spacing/heldout.txt
   COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/xdic
                                              ${CMAKE_BINARY_DIR}/spacing
   COMMAND ${TUK_PYTHON3} ${TUK_BIGRAM_TOOL} ${CMAKE_BINARY_DIR}/xdic/bigram.dic
-          ${TUK_BIGRAM_HELP} --heldout ${CMAKE_BINARY_DIR}/spacing/heldout.txt
+          ${TUK_BIGRAM_SOURCES} --heldout ${CMAKE_BINARY_DIR}/spacing/heldout.txt
   DEPENDS ${TUK_BIGRAM_TOOL} ${TUK_BIGRAM_PAGES}
   COMMENT "Building xdic/bigram.dic"
   VERBATIM)
