@@ -13,7 +13,8 @@ PACKAGES="build-essential cmake googletest libgtest-dev libgmock-dev libbenchmar
 # for the installation guide, every language): their files are unpacked
 # into the build folder, without dependencies: package, then the files kept.
 UNPACKED="gimp-help-ko:*/help/ko/*.html installation-guide-amd64:*/ko/*.html
-  firefox-esr-l10n-ko:*.xpi thunderbird-l10n-ko:*.xpi"
+  firefox-esr-l10n-ko:*.xpi thunderbird-l10n-ko:*.xpi gnome-user-docs:*/help/ko/*
+  debian-history:*.ko.html texlive-lang-korean:*/texlive-doc/latex/*.gz"
 missing=""
 for p in $PACKAGES; do
   dpkg -s "$p" >/dev/null 2>&1 || missing="$missing $p"
@@ -38,7 +39,8 @@ for entry in $UNPACKED; do
     (cd "$tmp" && apt-get download -qq "$p")
   fi
   mkdir "$tmp/root"
-  dpkg-deb --fsys-tarfile "$tmp"/*.deb | tar -x -C "$tmp/root" --wildcards "${entry#*:}"
+  deb=$(find "$tmp" -maxdepth 1 -name '*.deb')
+  dpkg-deb --fsys-tarfile "$deb" | tar -x -C "$tmp/root" --wildcards "${entry#*:}"
   mv "$tmp/root" "$SOURCES_DIR/$p"
   rm -rf "$tmp"
 done

@@ -24,15 +24,24 @@ set(TUK_BIGRAM_BROWSER_PACK
     ${TUK_BIGRAM_UNPACKED}/firefox-esr-l10n-ko/usr/lib/firefox-esr/browser/extensions)
 # thunderbird-l10n-ko (unpacked): the mail client's language pack
 set(TUK_BIGRAM_MAIL_PACK ${TUK_BIGRAM_UNPACKED}/thunderbird-l10n-ko/usr/lib/thunderbird/extensions)
+# gnome-user-docs (unpacked): the desktop's help pages in Korean
+set(TUK_BIGRAM_DESKTOP_HELP ${TUK_BIGRAM_UNPACKED}/gnome-user-docs/usr/share/help/ko)
+# debian-history (unpacked): the project's history in Korean
+set(TUK_BIGRAM_HISTORY ${TUK_BIGRAM_UNPACKED}/debian-history/usr/share/doc/debian-history)
+# texlive-lang-korean (unpacked): the Korean TeX guides, written in the plain
+# style (-다) that the help pages lack
+set(TUK_BIGRAM_TEX_GUIDES ${TUK_BIGRAM_UNPACKED}/texlive-lang-korean/usr/share/doc/texlive-doc/latex)
 set(TUK_BIGRAM_SOURCES ${TUK_BIGRAM_HELP} ${TUK_BIGRAM_OFFICE_MESSAGES} ${TUK_BIGRAM_FAQ}
     ${TUK_BIGRAM_GIMP_HELP} ${TUK_BIGRAM_INSTALL_GUIDE} ${TUK_BIGRAM_BROWSER_PACK}
-    ${TUK_BIGRAM_MAIL_PACK})
+    ${TUK_BIGRAM_MAIL_PACK} ${TUK_BIGRAM_DESKTOP_HELP} ${TUK_BIGRAM_HISTORY}
+    ${TUK_BIGRAM_TEX_GUIDES})
 set(TUK_BIGRAM_PAGES)
 foreach(src ${TUK_BIGRAM_SOURCES})
   if(NOT EXISTS ${src})
     message(WARNING "${src} not found (run scripts/setup.sh): bigram.dic will lack its prose")
   endif()
-  file(GLOB_RECURSE pages CONFIGURE_DEPENDS ${src}/*.html ${src}/*.mo ${src}/*.xpi)
+  file(GLOB_RECURSE pages CONFIGURE_DEPENDS ${src}/*.html ${src}/*.page ${src}/*.mo
+       ${src}/*.xpi ${src}/*.gz ${src}/*.tex)
   list(APPEND TUK_BIGRAM_PAGES ${pages})
 endforeach()
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/xdic/bigram.dic

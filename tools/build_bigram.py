@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
 """Builds the syllable-bigram spacing model bigram.dic from correctly
 spaced Korean prose: the help pages and translated messages that Debian
-packages ship: HTML pages, gettext catalogs (.mo) and the message files
-(.ftl, .properties, .dtd) inside language packs (.xpi). Each source is a
-folder; every such file under it is read.
+packages ship: HTML pages, help pages (.page, an HTML-like XML), gettext
+catalogs (.mo), TeX documents (.tex,
+also gzipped), and the message files (.ftl, .properties, .dtd) inside
+language packs (.xpi) and the TeX files inside source archives (.tar.gz).
+Each source is a folder; every such file under it is read.
 
 Only prose is trained on. Markup, code blocks and scripts are stripped,
 paragraphs are cut into sentences, and a sentence is kept when it reads
@@ -25,11 +27,13 @@ are not trained on; with --heldout their prose sentences are written
 (UTF-8) to FILE for measuring.
 """
 import gettext
+import gzip
 import html
 import os
 import re
 import struct
 import sys
+import tarfile
 import zipfile
 import zlib
 
@@ -37,7 +41,7 @@ NSYL = 2350
 MAX_RECORDS = 156487
 HELDOUT_SHARE = 10          # one file in ten is held out
 
-PARA = re.compile(r'<(p|h[1-6]|td|li|dd|dt)\b[^>]*>(.*?)</\1>', re.S | re.I)
+PARA = re.compile(r'<(p|h[1-6]|td|li|dd|dt|desc)\b[^>]*>(.*?)</\1>', re.S | re.I)
 NOT_PROSE_BLOCK = re.compile(
     r'<(pre|code|script|style|kbd|tt|samp)\b[^>]*>.*?</\1>', re.S | re.I)
 TAG = re.compile(r'<[^>]+>')
@@ -52,7 +56,25 @@ PLACEHOLDER = re.compile(r'&[\w.-]+;|%[0-9]*\$?[a-zA-Z]?|\$\w+\$?|\{[^}]*\}')
 # A message line of a language pack: key = text (.ftl, .properties).
 MESSAGE_LINE = re.compile(r'^\s*[.\w-]+\s*=\s*(.*)$')
 DTD_ENTITY = re.compile(r'<!ENTITY\s+\S+\s+"([^"]*)"\s*>')
-PACK_MEMBERS = ('.ftl', '.properties', '.dtd')
+PACK_MEMBERS = ('.ftl', '.properties', '.dtd', '.tex')
+
+# TeX: what never prints as prose goes (comments, verbatim and math,
+# commands that only refer); a command that stands for a word becomes a
+# Latin letter, the blank its name swallows with it; the text inside
+# the other commands' braces stays.
+TEX_COMMENT = re.compile(r'(?<!\\)%.*')
+TEX_VERBATIM = re.compile(
+    r'\\begin\{(verbatim|Verbatim|lstlisting|alltt|tabular\*?|array|equation\*?|'
+    r'align\*?|eqnarray\*?|figure|table|minted|tikzpicture)\}.*?\\end\{\1\}', re.S)
+TEX_MATH = re.compile(r'\$\$.*?\$\$|\$[^$]*\$|\\\[.*?\\\]|\\\(.*?\\\)', re.S)
+TEX_VERB = re.compile(r'\\verb\*?(.).*?\1')
+TEX_REFERENCE = re.compile(
+    r'\\(?:index|label|cite|ref|pageref|eqref|url|href|footnote|trfnote|input|include|'
+    r'usepackage|documentclass|begin|end|hspace|vspace|includegraphics|newcommand|'
+    r'renewcommand|setlength)\*?(?:\[[^\]]*\])?(?:\{[^{}]*\})*')
+TEX_WORD_COMMAND = re.compile(r'\\[a-zA-Z@]+\*?(?:\{\})?\s?(?![{\[])')
+TEX_COMMAND = re.compile(r'\\[a-zA-Z@]+\*?(?:\[[^\]]*\])?')
+TEX_PARAGRAPH = re.compile(r'\n\s*\n')
 
 # Last syllables of particles and endings: a word ending in one of them
 # is most likely an inflected word or a noun with a particle.
@@ -109,10 +131,26 @@ def message_text(msg):
     return SPACE.sub(' ', msg).strip()
 
 
+def tex_paragraphs(text):
+    """The paragraphs of a TeX document, as they would print."""
+    text = TEX_COMMENT.sub('', text)
+    text = TEX_VERBATIM.sub('\n\n', text)
+    text = TEX_VERB.sub('X', TEX_MATH.sub('X', text))
+    text = TEX_REFERENCE.sub('', text)
+    text = TEX_WORD_COMMAND.sub('X', text)
+    text = TEX_COMMAND.sub('', text)
+    text = text.replace('~', ' ').replace('\\', ' ')
+    text = re.sub(r'[{}]', '', text)
+    for para in TEX_PARAGRAPH.split(text):
+        yield SPACE.sub(' ', para).strip()
+
+
 def pack_paragraphs(data, member):
-    """The message texts of one file of a language pack."""
+    """The message texts of one file of a language pack or archive."""
     text = data.decode('utf-8', errors='replace')
-    if member.endswith('.dtd'):
+    if member.endswith('.tex'):
+        values = tex_paragraphs(text)
+    elif member.endswith('.dtd'):
         values = DTD_ENTITY.findall(text)
     else:
         values = [m.group(1) for m in map(MESSAGE_LINE.match, text.splitlines())
@@ -121,14 +159,27 @@ def pack_paragraphs(data, member):
         yield message_text(v)
 
 
+def wanted_member(name):
+    return name.endswith(PACK_MEMBERS) and not os.path.basename(name).startswith('._')
+
+
 def pack_members(path):
-    """(member name, its paragraphs) for the message files of a pack."""
+    """(member name, its paragraphs) for the text files of a language pack
+    (zip) or a source archive (tar)."""
     try:
-        z = zipfile.ZipFile(path)
-        names = sorted(n for n in z.namelist() if n.endswith(PACK_MEMBERS))
+        if path.endswith('.xpi'):
+            z = zipfile.ZipFile(path)
+            names = sorted(n for n in z.namelist() if wanted_member(n))
+            read = z.read
+        else:
+            t = tarfile.open(path)
+            members = dict((m.name, m) for m in t.getmembers()
+                           if m.isfile() and wanted_member(m.name))
+            names = sorted(members)
+            read = lambda n: t.extractfile(members[n]).read()
         for n in names:
-            yield n, list(pack_paragraphs(z.read(n), n))
-    except (OSError, zipfile.BadZipFile):
+            yield n, list(pack_paragraphs(read(n), n))
+    except (OSError, zipfile.BadZipFile, tarfile.TarError, EOFError):
         return
 
 
@@ -247,10 +298,14 @@ def write_model(path, counts, limit=MAX_RECORDS):
     return len(kept), dropped
 
 
+SOURCE_FILES = ('.html', '.page', '.mo', '.xpi', '.tar.gz', '.tex', '.tex.gz')
+ARCHIVES = ('.xpi', '.tar.gz')
+
+
 def source_files(root, limit):
     names = []
     for d, _, files in os.walk(root):
-        names.extend(os.path.join(d, f) for f in files if f.endswith(('.html', '.mo', '.xpi')))
+        names.extend(os.path.join(d, f) for f in files if f.endswith(SOURCE_FILES))
     names.sort()
     return names[:limit] if limit else names
 
@@ -258,6 +313,12 @@ def source_files(root, limit):
 def file_paragraphs(name):
     if name.endswith('.mo'):
         return catalog_paragraphs(name)
+    if name.endswith('.tex.gz'):
+        with gzip.open(name) as f:
+            return tex_paragraphs(f.read().decode('utf-8', errors='replace'))
+    if name.endswith('.tex'):
+        with open(name, encoding='utf-8', errors='replace') as f:
+            return tex_paragraphs(f.read())
     with open(name, encoding='utf-8', errors='replace') as f:
         return html_paragraphs(f.read())
 
@@ -273,7 +334,7 @@ class Corpus:
         self.kept_by_source = {}
 
     def add_file(self, source, name, rel):
-        if name.endswith('.xpi'):
+        if name.endswith(ARCHIVES):
             for member, paras in pack_members(name):
                 self.add_paragraphs(source, paras, rel + '/' + member)
         else:
