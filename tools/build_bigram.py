@@ -60,7 +60,7 @@ PACK_MEMBERS = ('.ftl', '.properties', '.dtd', '.tex')
 
 # TeX: what never prints as prose goes (comments, verbatim and math,
 # commands that only refer); a command that stands for a word becomes a
-# Latin letter, the blank its name swallows with it; the text inside
+# Latin letter, with the blank its bare name swallows; the text inside
 # the other commands' braces stays.
 TEX_COMMENT = re.compile(r'(?<!\\)%.*')
 TEX_VERBATIM = re.compile(
@@ -72,8 +72,9 @@ TEX_REFERENCE = re.compile(
     r'\\(?:index|label|cite|ref|pageref|eqref|url|href|footnote|trfnote|input|include|'
     r'usepackage|documentclass|begin|end|hspace|vspace|includegraphics|newcommand|'
     r'renewcommand|setlength)\*?(?:\[[^\]]*\])?(?:\{[^{}]*\})*')
-TEX_WORD_COMMAND = re.compile(r'\\[a-zA-Z@]+\*?(?:\{\})?\s?(?![{\[])')
+TEX_WORD_COMMAND = re.compile(r'\\[a-zA-Z@]+(?![a-zA-Z@*\[])(?!\{[^}])(?:\{\}|[ \t]|\n(?!\s*\n))?')
 TEX_COMMAND = re.compile(r'\\[a-zA-Z@]+\*?(?:\[[^\]]*\])?')
+TEX_ESCAPE = re.compile(r'\\(.)')
 TEX_PARAGRAPH = re.compile(r'\n\s*\n')
 
 # Last syllables of particles and endings: a word ending in one of them
@@ -139,7 +140,8 @@ def tex_paragraphs(text):
     text = TEX_REFERENCE.sub('', text)
     text = TEX_WORD_COMMAND.sub('X', text)
     text = TEX_COMMAND.sub('', text)
-    text = text.replace('~', ' ').replace('\\', ' ')
+    text = text.replace('~', ' ').replace('\\\\', ' ')
+    text = TEX_ESCAPE.sub(r'\1', text)
     text = re.sub(r'[{}]', '', text)
     for para in TEX_PARAGRAPH.split(text):
         yield SPACE.sub(' ', para).strip()
