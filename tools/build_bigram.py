@@ -1,16 +1,18 @@
 #!/usr/bin/env python3
 """Builds the syllable-bigram spacing model bigram.dic from correctly
-spaced Korean prose: the help pages and translated messages that Debian
-packages ship: HTML pages, help pages (.page, an HTML-like XML), gettext
-catalogs (.mo), TeX documents (.tex,
-also gzipped), and the message files (.ftl, .properties, .dtd) inside
-language packs (.xpi) and the TeX files inside source archives (.tar.gz).
-Each source is a folder; every such file under it is read.
+spaced Korean prose: the help pages, guides and translated messages that
+Debian packages ship. Each source is a folder; every file of these kinds
+under it is read: HTML pages, help pages (.page, an HTML-like XML),
+gettext catalogs (.mo), TeX documents (.tex, also gzipped), language packs
+(.xpi, their .ftl, .properties and .dtd message files) and source
+archives (.tar.gz, their TeX files).
 
-Only prose is trained on. Markup, code blocks and scripts are stripped,
-paragraphs are cut into sentences, and a sentence is kept when it reads
-as Korean prose (the RULES below, each counted and printed); each
-distinct sentence is kept once.
+Only prose is trained on. Code blocks, scripts, TeX verbatim, math and
+tables, markup and placeholders are stripped; paragraphs (table cells too,
+where the help pages keep their notes) are cut into sentences, and a
+sentence is kept when it reads as Korean prose by the RULES below, which
+also drop menu paths, headings and labels; each rule's count is printed.
+Each distinct sentence is kept once.
 
 For every pair of neighbouring two-byte characters whose first member is a
 KS C 5601 Hangul syllable, four blank contexts are counted: f0 a blank
@@ -79,7 +81,7 @@ TEX_PARAGRAPH = re.compile(r'\n\s*\n')
 
 # Last syllables of particles and endings: a word ending in one of them
 # is most likely an inflected word or a noun with a particle.
-PARTICLE_OR_ENDING = set('은는이가을를에의로와과도만서고며면다요니지게여해어아던든한할된될습까죠야랑께며나라')
+PARTICLE_OR_ENDING = set('은는이가을를에의로와과도만서고며면다요니지게여해어아던든한할된될습까죠야랑께나라')
 # Last syllables of a sentence-final ending.
 SENTENCE_FINAL = set('다요까죠오라')
 
