@@ -1,19 +1,30 @@
-# The spacing model bigram.dic, built from the Korean help pages of the
-# office suite's Debian help package into xdic/, and a few-record model
-# for the spacing tests into test-xdic/.
+# The spacing model bigram.dic, built from the Korean prose of Debian
+# packages into xdic/, and a few-record model for the spacing tests into
+# test-xdic/. Installed packages are read where they are; the others are
+# unpacked by scripts/setup.sh into build-sources/PACKAGE.
 if(NOT DEFINED TUK_PYTHON3)
   find_package(Python3 REQUIRED COMPONENTS Interpreter)
   set(TUK_PYTHON3 ${Python3_EXECUTABLE})
 endif()
 set(TUK_BIGRAM_TOOL ${CMAKE_SOURCE_DIR}/tools/build_bigram.py)
-# TUK_BIGRAM_HELP, the help pages' folder, comes from tools/sources.cmake.
-file(GLOB_RECURSE TUK_BIGRAM_PAGES CONFIGURE_DEPENDS ${TUK_BIGRAM_HELP}/*.html)
+# The source folders (TUK_BIGRAM_HELP ... TUK_BIGRAM_TEX_GUIDES) are the
+# spacing rows of tools/sources.cmake.
+set(TUK_BIGRAM_SOURCES ${TUK_BIGRAM_HELP} ${TUK_BIGRAM_OFFICE_MESSAGES} ${TUK_BIGRAM_FAQ}
+    ${TUK_BIGRAM_GIMP_HELP} ${TUK_BIGRAM_INSTALL_GUIDE} ${TUK_BIGRAM_BROWSER_PACK}
+    ${TUK_BIGRAM_MAIL_PACK} ${TUK_BIGRAM_DESKTOP_HELP} ${TUK_BIGRAM_HISTORY}
+    ${TUK_BIGRAM_TEX_GUIDES})
+set(TUK_BIGRAM_PAGES)
+foreach(src ${TUK_BIGRAM_SOURCES})
+  file(GLOB_RECURSE pages CONFIGURE_DEPENDS ${src}/*.html ${src}/*.page ${src}/*.mo
+       ${src}/*.xpi ${src}/*.gz ${src}/*.tex)
+  list(APPEND TUK_BIGRAM_PAGES ${pages})
+endforeach()
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/xdic/bigram.dic
                           ${CMAKE_BINARY_DIR}/spacing/heldout.txt
   COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/xdic
                                              ${CMAKE_BINARY_DIR}/spacing
   COMMAND ${TUK_PYTHON3} ${TUK_BIGRAM_TOOL} ${CMAKE_BINARY_DIR}/xdic/bigram.dic
-          ${TUK_BIGRAM_HELP} --heldout ${CMAKE_BINARY_DIR}/spacing/heldout.txt
+          ${TUK_BIGRAM_SOURCES} --heldout ${CMAKE_BINARY_DIR}/spacing/heldout.txt
   DEPENDS ${TUK_BIGRAM_TOOL} ${TUK_BIGRAM_PAGES}
   COMMENT "Building xdic/bigram.dic"
   VERBATIM)

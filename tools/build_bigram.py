@@ -1,34 +1,98 @@
 #!/usr/bin/env python3
 """Builds the syllable-bigram spacing model bigram.dic from correctly
-spaced Korean prose: the Korean help pages of an installed office suite
-(HTML). Markup is stripped, each paragraph is converted to CP949, and only
-paragraphs that are mostly Hangul prose are kept, each distinct one once.
+spaced Korean prose: the help pages, guides and translated messages that
+Debian packages ship. Each source is a folder; every file of these kinds
+under it is read: HTML pages, help pages (.page, an HTML-like XML),
+gettext catalogs (.mo), TeX documents (.tex, also gzipped), language packs
+(.xpi, their .ftl, .properties and .dtd message files) and source
+archives (.tar.gz, their TeX files).
+
+Only prose is trained on. Code blocks, scripts, TeX verbatim, math and
+tables, markup and placeholders are stripped; paragraphs (table cells too,
+where the help pages keep their notes) are cut into sentences, and a
+sentence is kept when it reads as Korean prose by the RULES below, which
+also drop menu paths, headings and labels; each rule's count is printed.
+Each distinct sentence is kept once.
 
 For every pair of neighbouring two-byte characters whose first member is a
 KS C 5601 Hangul syllable, four blank contexts are counted: f0 a blank
 before the pair, f1 a blank between, f2 a blank after, f3 no blank between
 (a line's start and end count as blanks). Counts are scaled into bytes
-keeping their ratios; at most MAX_RECORDS pairs (the most frequent) are
-kept.
+keeping their ratios. When more pairs exist than the table holds, the most
+frequent pairs (seen most often, f1 + f3) are kept; ties go to the lower
+pair code, so the choice does not depend on reading order.
 
-Usage: build_bigram.py OUT.dic HELP_DIR [--heldout FILE] [--max-files N]
-Files whose name hashes into the held-out share are not trained on; with
---heldout their prose lines are written (UTF-8) to FILE for measuring.
+Usage: build_bigram.py OUT.dic SOURCE_DIR... [--heldout FILE]
+                       [--max-files N] [--max-records N]
+Files whose name (relative to their source) hashes into the held-out share
+are not trained on; with --heldout their prose sentences are written
+(UTF-8) to FILE for measuring.
 """
+import gettext
+import gzip
 import html
 import os
 import re
 import struct
 import sys
+import tarfile
+import zipfile
 import zlib
 
 NSYL = 2350
 MAX_RECORDS = 156487
 HELDOUT_SHARE = 10          # one file in ten is held out
 
-PARA = re.compile(r'<(p|h[1-6]|td|li)\b[^>]*>(.*?)</\1>', re.S | re.I)
+PARA = re.compile(r'<(p|h[1-6]|td|li|dd|dt|desc)\b[^>]*>(.*?)</\1>', re.S | re.I)
+NOT_PROSE_BLOCK = re.compile(
+    r'<(pre|code|script|style|kbd|tt|samp)\b[^>]*>.*?</\1>', re.S | re.I)
 TAG = re.compile(r'<[^>]+>')
 SPACE = re.compile(r'\s+')
+# A sentence ends at . ? ! after a Hangul syllable, before a blank.
+SENTENCE_END = re.compile(r'(?<=[\uac00-\ud7a3][.?!])\s+')
+# Accelerator marks and inline markup of translated messages vanish; a
+# placeholder becomes a Latin letter, so that a particle after it stays
+# joined to a word and no pair is counted across it.
+MESSAGE_MARKUP = re.compile(r'~|<[^>]*>')
+PLACEHOLDER = re.compile(r'&[\w.-]+;|%[0-9]*\$?[a-zA-Z]?|\$\w+\$?|\{[^}]*\}')
+# A message line of a language pack: key = text (.ftl, .properties).
+MESSAGE_LINE = re.compile(r'^\s*[.\w-]+\s*=\s*(.*)$')
+DTD_ENTITY = re.compile(r'<!ENTITY\s+\S+\s+"([^"]*)"\s*>')
+PACK_MEMBERS = ('.ftl', '.properties', '.dtd', '.tex')
+
+# TeX: what never prints as prose goes (comments, verbatim and math,
+# commands that only refer); a command that stands for a word becomes a
+# Latin letter, with the blank its bare name swallows; the text inside
+# the other commands' braces stays.
+TEX_COMMENT = re.compile(r'(?<!\\)%.*')
+TEX_VERBATIM = re.compile(
+    r'\\begin\{(verbatim|Verbatim|lstlisting|alltt|tabular\*?|array|equation\*?|'
+    r'align\*?|eqnarray\*?|figure|table|minted|tikzpicture)\}.*?\\end\{\1\}', re.S)
+TEX_MATH = re.compile(r'\$\$.*?\$\$|\$[^$]*\$|\\\[.*?\\\]|\\\(.*?\\\)', re.S)
+TEX_VERB = re.compile(r'\\verb\*?(.).*?\1')
+TEX_REFERENCE = re.compile(
+    r'\\(?:index|label|cite|ref|pageref|eqref|url|href|footnote|trfnote|input|include|'
+    r'usepackage|documentclass|begin|end|hspace|vspace|includegraphics|newcommand|'
+    r'renewcommand|setlength)\*?(?:\[[^\]]*\])?(?:\{[^{}]*\})*')
+TEX_WORD_COMMAND = re.compile(r'\\[a-zA-Z@]+(?![a-zA-Z@*\[])(?!\{[^}])(?:\{\}|[ \t]|\n(?!\s*\n))?')
+TEX_COMMAND = re.compile(r'\\[a-zA-Z@]+\*?(?:\[[^\]]*\])?')
+TEX_ESCAPE = re.compile(r'\\(.)')
+TEX_PARAGRAPH = re.compile(r'\n\s*\n')
+
+# Last syllables of particles and endings: a word ending in one of them
+# is most likely an inflected word or a noun with a particle.
+PARTICLE_OR_ENDING = set('은는이가을를에의로와과도만서고며면다요니지게여해어아던든한할된될습까죠야랑께나라')
+# Last syllables of a sentence-final ending.
+SENTENCE_FINAL = set('다요까죠오라')
+
+RULES = [
+    ('not CP949', 'has a character outside CP949'),
+    ('too short', 'fewer than 8 characters, or no blank'),
+    ('not Hangul', 'less than 60% Hangul syllables'),
+    ('few words', 'fewer than 3 words'),
+    ('no endings', 'fewer than 2 words with a particle or an ending, and no final ending'),
+    ('duplicate', 'already kept once'),
+]
 
 
 def is_heldout(name):
@@ -40,26 +104,120 @@ def display_area(text):
     return text[at:] if at >= 0 else text
 
 
-def prose_lines(text):
-    """Paragraph texts of one page that read as Korean prose."""
-    for m in PARA.finditer(display_area(text)):
-        line = SPACE.sub(' ', html.unescape(TAG.sub('', m.group(2)))).strip()
-        if is_korean_prose(line):
-            yield line
+def sentences(paragraph):
+    for s in SENTENCE_END.split(paragraph):
+        s = s.strip()
+        if s:
+            yield s
 
 
-def is_korean_prose(line):
-    chars = [c for c in line if not c.isspace()]
-    if len(chars) < 8 or ' ' not in line:
-        return False
-    hangul = sum(1 for c in chars if '\uac00' <= c <= '\ud7a3')
-    if hangul * 10 < len(chars) * 6:
-        return False
+def html_paragraphs(text):
+    body = NOT_PROSE_BLOCK.sub(' ', display_area(text))
+    for m in PARA.finditer(body):
+        yield SPACE.sub(' ', html.unescape(TAG.sub('', m.group(2)))).strip()
+
+
+def catalog_paragraphs(path):
+    """The translated messages of a gettext catalog."""
+    try:
+        with open(path, 'rb') as f:
+            cat = gettext.GNUTranslations(f)
+    except (OSError, gettext.error, UnicodeDecodeError):
+        return
+    for msg in cat._catalog.values():
+        if isinstance(msg, str):
+            yield message_text(msg)
+
+
+def message_text(msg):
+    msg = PLACEHOLDER.sub('X', MESSAGE_MARKUP.sub('', msg))
+    return SPACE.sub(' ', msg).strip()
+
+
+def tex_paragraphs(text):
+    """The paragraphs of a TeX document, as they would print."""
+    text = TEX_COMMENT.sub('', text)
+    text = TEX_VERBATIM.sub('\n\n', text)
+    text = TEX_VERB.sub('X', TEX_MATH.sub('X', text))
+    text = TEX_REFERENCE.sub('', text)
+    text = TEX_WORD_COMMAND.sub('X', text)
+    text = TEX_COMMAND.sub('', text)
+    text = text.replace('~', ' ').replace('\\\\', ' ')
+    text = TEX_ESCAPE.sub(r'\1', text)
+    text = re.sub(r'[{}]', '', text)
+    for para in TEX_PARAGRAPH.split(text):
+        yield SPACE.sub(' ', para).strip()
+
+
+def pack_paragraphs(data, member):
+    """The message texts of one file of a language pack or archive."""
+    text = data.decode('utf-8', errors='replace')
+    if member.endswith('.tex'):
+        values = tex_paragraphs(text)
+    elif member.endswith('.dtd'):
+        values = DTD_ENTITY.findall(text)
+    else:
+        values = [m.group(1) for m in map(MESSAGE_LINE.match, text.splitlines())
+                  if m and not m.group(0).lstrip().startswith('#')]
+    for v in values:
+        yield message_text(v)
+
+
+def wanted_member(name):
+    return name.endswith(PACK_MEMBERS) and not os.path.basename(name).startswith('._')
+
+
+def pack_members(path):
+    """(member name, its paragraphs) for the text files of a language pack
+    (zip) or a source archive (tar)."""
+    try:
+        if path.endswith('.xpi'):
+            z = zipfile.ZipFile(path)
+            names = sorted(n for n in z.namelist() if wanted_member(n))
+            read = z.read
+        else:
+            t = tarfile.open(path)
+            members = dict((m.name, m) for m in t.getmembers()
+                           if m.isfile() and wanted_member(m.name))
+            names = sorted(members)
+            read = lambda n: t.extractfile(members[n]).read()
+        for n in names:
+            yield n, list(pack_paragraphs(read(n), n))
+    except (OSError, zipfile.BadZipFile, tarfile.TarError, EOFError):
+        return
+
+
+def word_core(word):
+    """A word without the punctuation around it."""
+    return word.strip('.,;:!?()[]{}"\'\u201c\u201d\u2018\u2019<>')
+
+
+def is_hangul(c):
+    return '\uac00' <= c <= '\ud7a3'
+
+
+def prose_verdict(line):
+    """None when the sentence reads as Korean prose, else the name of the
+    first rule that drops it."""
     try:
         line.encode('cp949')
     except UnicodeEncodeError:
-        return False
-    return True
+        return 'not CP949'
+    chars = [c for c in line if not c.isspace()]
+    if len(chars) < 8 or ' ' not in line:
+        return 'too short'
+    hangul = sum(1 for c in chars if is_hangul(c))
+    if hangul * 10 < len(chars) * 6:
+        return 'not Hangul'
+    words = [w for w in (word_core(w) for w in line.split()) if w]
+    if len(words) < 3:
+        return 'few words'
+    inflected = sum(1 for w in words if is_hangul(w[-1]) and w[-1] in PARTICLE_OR_ENDING)
+    last = words[-1]
+    final = is_hangul(last[-1]) and last[-1] in SENTENCE_FINAL
+    if inflected < 2 and not final:
+        return 'no endings'
+    return None
 
 
 def ksc_chars(line):
@@ -118,11 +276,16 @@ def scale(rec):
     return out
 
 
-def write_model(path, counts):
-    ranked = sorted(counts.items(), key=lambda kv: -(kv[1][1] + kv[1][3]))
-    kept = ranked[:MAX_RECORDS]
-    dropped = len(ranked) - len(kept)
+def choose_records(counts, limit):
+    """The pairs that fit the table: the most often seen, ties by key."""
+    ranked = sorted(counts.items(), key=lambda kv: (-(kv[1][1] + kv[1][3]), kv[0]))
+    kept = ranked[:limit]
     kept.sort(key=lambda kv: kv[0])
+    return kept, len(ranked) - len(kept)
+
+
+def write_model(path, counts, limit=MAX_RECORDS):
+    kept, dropped = choose_records(counts, limit)
     fstab = [0] * NSYL
     for (k, _), _ in kept:
         fstab[k] += 1
@@ -139,49 +302,110 @@ def write_model(path, counts):
     return len(kept), dropped
 
 
-def page_files(root, limit):
+SOURCE_FILES = ('.html', '.page', '.mo', '.xpi', '.tar.gz', '.tex', '.tex.gz')
+ARCHIVES = ('.xpi', '.tar.gz')
+
+
+def source_files(root, limit):
     names = []
     for d, _, files in os.walk(root):
-        names.extend(os.path.join(d, f) for f in files if f.endswith('.html'))
+        names.extend(os.path.join(d, f) for f in files if f.endswith(SOURCE_FILES))
     names.sort()
     return names[:limit] if limit else names
 
 
+def file_paragraphs(name):
+    if name.endswith('.mo'):
+        return catalog_paragraphs(name)
+    if name.endswith('.tex.gz'):
+        with gzip.open(name) as f:
+            return tex_paragraphs(f.read().decode('utf-8', errors='replace'))
+    if name.endswith('.tex'):
+        with open(name, encoding='utf-8', errors='replace') as f:
+            return tex_paragraphs(f.read())
+    with open(name, encoding='utf-8', errors='replace') as f:
+        return html_paragraphs(f.read())
+
+
+class Corpus:
+    """Trained sentences, held-out sentences and the rule counts."""
+
+    def __init__(self):
+        self.counts = {}
+        self.trained = set()
+        self.heldout = []
+        self.dropped = dict((name, 0) for name, _ in RULES)
+        self.kept_by_source = {}
+
+    def add_file(self, source, name, rel):
+        if name.endswith(ARCHIVES):
+            for member, paras in pack_members(name):
+                self.add_paragraphs(source, paras, rel + '/' + member)
+        else:
+            self.add_paragraphs(source, file_paragraphs(name), rel)
+
+    def add_paragraphs(self, source, paras, rel):
+        held = is_heldout(rel)
+        for para in paras:
+            for line in sentences(para):
+                self.add_sentence(source, line, held)
+
+    def add_sentence(self, source, line, held):
+        verdict = prose_verdict(line)
+        if verdict is None and not held and line in self.trained:
+            verdict = 'duplicate'
+        if verdict:
+            self.dropped[verdict] += 1
+            return
+        if held:
+            self.heldout.append(line)
+            return
+        self.trained.add(line)
+        self.kept_by_source[source] = self.kept_by_source.get(source, 0) + 1
+        count_line(line, self.counts)
+
+    def heldout_lines(self):
+        # A held-out sentence that was also trained on is not unseen.
+        return list(dict.fromkeys(l for l in self.heldout if l not in self.trained))
+
+
+def take_option(args, name, default):
+    if name in args:
+        i = args.index(name)
+        value = args[i + 1]
+        del args[i:i + 2]
+        return value
+    return default
+
+
 def main(argv):
     args = argv[1:]
-    heldout_path, limit = None, 0
-    if '--heldout' in args:
-        i = args.index('--heldout')
-        heldout_path = args[i + 1]
-        del args[i:i + 2]
-    if '--max-files' in args:
-        i = args.index('--max-files')
-        limit = int(args[i + 1])
-        del args[i:i + 2]
-    if len(args) != 2:
+    heldout_path = take_option(args, '--heldout', None)
+    limit = int(take_option(args, '--max-files', 0))
+    max_records = int(take_option(args, '--max-records', MAX_RECORDS))
+    if len(args) < 2 or not 0 < max_records <= MAX_RECORDS:
         sys.stderr.write(__doc__)
         return 2
-    out, root = args
-    counts, heldout, trained = {}, [], set()
-    for name in page_files(root, limit):
-        rel = os.path.relpath(name, root)
-        with open(name, encoding='utf-8', errors='replace') as f:
-            text = f.read()
-        for line in prose_lines(text):
-            if is_heldout(rel):
-                heldout.append(line)
-            elif line not in trained:
-                trained.add(line)
-                count_line(line, counts)
-    lines = len(trained)
-    # A held-out line that also stands on a training page is not unseen.
-    heldout = list(dict.fromkeys(l for l in heldout if l not in trained))
-    kept, dropped = write_model(out, counts)
+    out, roots = args[0], args[1:]
+    corpus = Corpus()
+    for root in roots:
+        if not os.path.isdir(root):
+            print('bigram.dic: source %s not found, skipped' % root)
+            continue
+        for name in source_files(root, limit):
+            corpus.add_file(root, name, os.path.relpath(name, root))
+    heldout = corpus.heldout_lines()
+    kept, dropped = write_model(out, corpus.counts, max_records)
     if heldout_path:
         with open(heldout_path, 'w', encoding='utf-8') as f:
             f.write(''.join(l + '\n' for l in heldout))
-    print('bigram.dic: %d lines trained, %d records kept, %d dropped'
-          % (lines, kept, dropped))
+    for root in roots:
+        print('bigram.dic: %7d sentences from %s' % (corpus.kept_by_source.get(root, 0), root))
+    for name, meaning in RULES:
+        print('bigram.dic: %7d dropped, %s (%s)' % (corpus.dropped[name], name, meaning))
+    print('bigram.dic: %d sentences trained, %d held out, %d pairs, '
+          '%d records kept, %d dropped (least seen)'
+          % (len(corpus.trained), len(heldout), len(corpus.counts), kept, dropped))
     return 0
 
 

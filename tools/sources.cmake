@@ -7,12 +7,35 @@
 # One row per file or folder: the package that provides it, the cache
 # variable that holds its path (so that a build can point elsewhere), and
 # the default path. A new source is a new row.
+# Where scripts/setup.sh unpacks the packages it does not install; one
+# folder for every build folder of the tree, so they are fetched once.
+set(TUK_UNPACKED ${CMAKE_SOURCE_DIR}/build-sources CACHE PATH
+    "Folder of the data packages that scripts/setup.sh unpacks")
 set(TUK_DATA_SOURCES
   # package             variable            default path
   hunspell-ko           TUK_HUNSPELL_DIC    /usr/share/hunspell/ko.dic
   hunspell-ko           TUK_HUNSPELL_AFF    /usr/share/hunspell/ko.aff
   libhangul-data        TUK_HANJA_TXT       /usr/share/libhangul/hanja/hanja.txt
+  # the Korean prose of the spacing model, installed
   libreoffice-help-ko   TUK_BIGRAM_HELP     /usr/share/libreoffice/help/ko
+  libreoffice-l10n-ko   TUK_BIGRAM_OFFICE_MESSAGES /usr/lib/libreoffice/program/resource/ko
+  debian-faq-ko         TUK_BIGRAM_FAQ      /usr/share/doc/debian/FAQ/ko
+  # and unpacked by scripts/setup.sh, without the applications they belong to
+  gimp-help-ko          TUK_BIGRAM_GIMP_HELP
+      ${TUK_UNPACKED}/gimp-help-ko/usr/share/gimp/2.0/help/ko
+  installation-guide-amd64 TUK_BIGRAM_INSTALL_GUIDE
+      ${TUK_UNPACKED}/installation-guide-amd64/usr/share/doc/installation-guide-amd64/ko
+  firefox-esr-l10n-ko   TUK_BIGRAM_BROWSER_PACK
+      ${TUK_UNPACKED}/firefox-esr-l10n-ko/usr/lib/firefox-esr/browser/extensions
+  thunderbird-l10n-ko   TUK_BIGRAM_MAIL_PACK
+      ${TUK_UNPACKED}/thunderbird-l10n-ko/usr/lib/thunderbird/extensions
+  gnome-user-docs       TUK_BIGRAM_DESKTOP_HELP
+      ${TUK_UNPACKED}/gnome-user-docs/usr/share/help/ko
+  debian-history        TUK_BIGRAM_HISTORY
+      ${TUK_UNPACKED}/debian-history/usr/share/doc/debian-history
+  # the Korean TeX guides, written in the plain style (-다) that help pages lack
+  texlive-lang-korean   TUK_BIGRAM_TEX_GUIDES
+      ${TUK_UNPACKED}/texlive-lang-korean/usr/share/doc/texlive-doc/latex
 )
 
 option(TUK_SMALL_LEXICON
