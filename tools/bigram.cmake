@@ -8,7 +8,8 @@ if(NOT DEFINED TUK_PYTHON3)
 endif()
 set(TUK_BIGRAM_TOOL ${CMAKE_SOURCE_DIR}/tools/build_bigram.py)
 # The source folders (TUK_BIGRAM_HELP ... TUK_BIGRAM_TEX_GUIDES) are the
-# spacing rows of tools/sources.cmake.
+# spacing rows of tools/sources.cmake; the nouns of the hunspell-ko word
+# list add within-word evidence.
 set(TUK_BIGRAM_SOURCES ${TUK_BIGRAM_HELP} ${TUK_BIGRAM_OFFICE_MESSAGES} ${TUK_BIGRAM_FAQ}
     ${TUK_BIGRAM_GIMP_HELP} ${TUK_BIGRAM_INSTALL_GUIDE} ${TUK_BIGRAM_BROWSER_PACK}
     ${TUK_BIGRAM_MAIL_PACK} ${TUK_BIGRAM_DESKTOP_HELP} ${TUK_BIGRAM_HISTORY}
@@ -25,7 +26,9 @@ add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/xdic/bigram.dic
                                              ${CMAKE_BINARY_DIR}/spacing
   COMMAND ${TUK_PYTHON3} ${TUK_BIGRAM_TOOL} ${CMAKE_BINARY_DIR}/xdic/bigram.dic
           ${TUK_BIGRAM_SOURCES} --heldout ${CMAKE_BINARY_DIR}/spacing/heldout.txt
-  DEPENDS ${TUK_BIGRAM_TOOL} ${TUK_BIGRAM_PAGES}
+          --nouns ${TUK_HUNSPELL_DIC} --nouns-aff ${TUK_HUNSPELL_AFF}
+  DEPENDS ${TUK_BIGRAM_TOOL} ${CMAKE_SOURCE_DIR}/tools/import_words.py ${TUK_BIGRAM_PAGES}
+          ${TUK_HUNSPELL_DIC} ${TUK_HUNSPELL_AFF}
   COMMENT "Building xdic/bigram.dic"
   VERBATIM)
 add_custom_target(tuk_bigram ALL DEPENDS ${CMAKE_BINARY_DIR}/xdic/bigram.dic)

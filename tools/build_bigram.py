@@ -17,12 +17,18 @@ Each distinct sentence is kept once.
 For every pair of neighbouring two-byte characters whose first member is a
 KS C 5601 Hangul syllable, four blank contexts are counted: f0 a blank
 before the pair, f1 a blank between, f2 a blank after, f3 no blank between
-(a line's start and end count as blanks). Counts are scaled into bytes
+(a line's start and end count as blanks). The common nouns of the
+hunspell-ko word list (--nouns) add within-word evidence: each is a
+correctly written one-word text, so each of its inner pairs gets
+NOUN_WEIGHT counts of f3 and nothing else; the list says nothing of the
+blanks around a word, and no pair across two words comes from it.
+Counts are scaled into bytes
 keeping their ratios. When more pairs exist than the table holds, the most
 frequent pairs (seen most often, f1 + f3) are kept; ties go to the lower
 pair code, so the choice does not depend on reading order.
 
 Usage: build_bigram.py OUT.dic SOURCE_DIR... [--heldout FILE]
+                       [--nouns KO.DIC --nouns-aff KO.AFF]
                        [--max-files N] [--max-records N]
 Files whose name (relative to their source) hashes into the held-out share
 are not trained on; with --heldout their prose sentences are written
@@ -37,7 +43,10 @@ import struct
 import sys
 import tarfile
 import zipfile
+import unicodedata
 import zlib
+
+import import_words
 
 NSYL = 2350
 MAX_RECORDS = 156487
@@ -93,6 +102,14 @@ RULES = [
     ('no endings', 'fewer than 2 words with a particle or an ending, and no final ending'),
     ('duplicate', 'already kept once'),
 ]
+
+
+# The weight of one noun of the word list, in sentences. Chosen on the
+# held-out share: more weight means fewer wrong blanks and fewer restored
+# ones, smoothly (0, 1, 2 per noun: 88.9/3.2, 88.4/3.0, 88.0/3.0 restored/
+# wrong for the whole driver); 1 keeps restored well within a point of
+# the model without nouns (docs/quality.md).
+NOUN_WEIGHT = 1
 
 
 def is_heldout(name):
@@ -264,6 +281,34 @@ def count_line(line, counts):
         rec[3] += not blank_between
 
 
+def lexicon_nouns(dic, aff):
+    """The distinct common nouns of a hunspell-ko word list, of two KS C
+    5601 syllables or more (the list is stored decomposed)."""
+    aliases = import_words.read_aff(aff)[0]
+    nouns = set()
+    with open(dic, encoding='utf-8') as f:
+        next(f, None)
+        for line in f:
+            word, _, alias = line.strip().partition('/')
+            word = unicodedata.normalize('NFC', word)
+            flags = (aliases[int(alias)] if alias.isdigit() and int(alias) < len(aliases)
+                     else frozenset())
+            if import_words.F_COMMON_NOUN not in flags or \
+                    flags & {import_words.F_FORBIDDEN, import_words.F_LETTER}:
+                continue
+            if len(word) >= 2 and import_words.is_ksc_hangul(word):
+                nouns.add(word)
+    return sorted(nouns)
+
+
+def count_joined(word, counts, weight=NOUN_WEIGHT):
+    """A word's inner pairs, each seen joined weight times."""
+    chars = ksc_chars(word)
+    for (first, _), (second, _) in zip(chars, chars[1:]):
+        rec = counts.setdefault((syllable_number(first), second), [0, 0, 0, 0])
+        rec[3] += weight
+
+
 def scale(rec):
     """The four counts in bytes, ratios kept; a pair stays seen."""
     top = max(rec)
@@ -383,7 +428,10 @@ def main(argv):
     heldout_path = take_option(args, '--heldout', None)
     limit = int(take_option(args, '--max-files', 0))
     max_records = int(take_option(args, '--max-records', MAX_RECORDS))
-    if len(args) < 2 or not 0 < max_records <= MAX_RECORDS:
+    nouns_dic = take_option(args, '--nouns', None)
+    nouns_aff = take_option(args, '--nouns-aff', None)
+    if len(args) < 2 or not 0 < max_records <= MAX_RECORDS or \
+            (nouns_dic is None) != (nouns_aff is None):
         sys.stderr.write(__doc__)
         return 2
     out, roots = args[0], args[1:]
@@ -394,6 +442,9 @@ def main(argv):
             continue
         for name in source_files(root, limit):
             corpus.add_file(root, name, os.path.relpath(name, root))
+    nouns = lexicon_nouns(nouns_dic, nouns_aff) if nouns_dic else []
+    for word in nouns:
+        count_joined(word, corpus.counts)
     heldout = corpus.heldout_lines()
     kept, dropped = write_model(out, corpus.counts, max_records)
     if heldout_path:
@@ -403,6 +454,9 @@ def main(argv):
         print('bigram.dic: %7d sentences from %s' % (corpus.kept_by_source.get(root, 0), root))
     for name, meaning in RULES:
         print('bigram.dic: %7d dropped, %s (%s)' % (corpus.dropped[name], name, meaning))
+    if nouns_dic:
+        print('bigram.dic: %7d nouns of %s, inner pairs counted joined (weight %d)'
+              % (len(nouns), nouns_dic, NOUN_WEIGHT))
     print('bigram.dic: %d sentences trained, %d held out, %d pairs, '
           '%d records kept, %d dropped (least seen)'
           % (len(corpus.trained), len(heldout), len(corpus.counts), kept, dropped))

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """The spacing-model builder on small hand-made sources: which sentences
 its prose rules keep and drop (and count), how markup, TeX and translated
-messages become text, the held-out share, and which pairs it keeps when
-more exist than the table holds."""
+messages become text, the nouns of the word list as within-word evidence,
+the held-out share, and which pairs it keeps when more exist than the
+table holds."""
 import gzip
 import io
 import os
@@ -10,6 +11,7 @@ import struct
 import sys
 import tarfile
 import tempfile
+import unicodedata
 import unittest
 import zipfile
 from contextlib import redirect_stdout
@@ -50,6 +52,22 @@ def read_model(path):
     n = fstab[-1]
     records = [struct.unpack("BB4B", data[9400 + 6 * i:9406 + 6 * i]) for i in range(n)]
     return fstab, records, len(data)
+
+
+def record(path, pair):
+    """The four counts of a pair in a model file, or None."""
+    fstab, records, _ = read_model(path)
+    k, second = ksc(pair)
+    for r in records[fstab[k - 1] if k else 0:fstab[k]]:
+        if (r[0] << 8) | r[1] == second:
+            return list(r[2:])
+    return None
+
+
+# A word list in the hunspell-ko layout, stored decomposed as that list
+# is: alias 1 a common noun, 2 an inflected form, 3 a forbidden noun.
+WORD_AFF = "AF 3\nAF 9,530\nAF 1,2\nAF 9,15\n"
+WORD_DIC = ["학교/1", "도서관/1", "학교/1", "먹었다/2", "금지어/3", "책/1", "똠방/1", "단추/1"]
 
 
 def ksc(pair):
@@ -193,6 +211,42 @@ class Corpus(unittest.TestCase):
         _, records, _ = read_model(out)
         # 18 characters, 17 pairs, the last before a full stop not counted.
         self.assertEqual(len(records), 16)
+
+    def test_nouns_of_the_word_list_count_their_inner_pairs_joined(self):
+        dic = self.put("ko.dic", ("%d\n" % len(WORD_DIC) + "".join(
+            unicodedata.normalize("NFD", w) + "\n" for w in WORD_DIC)).encode())
+        aff = self.put("ko.aff", WORD_AFF.encode())
+        # Nouns only, each once, of two syllables or more, KS C 5601 only.
+        self.assertEqual(build_bigram.lexicon_nouns(dic, aff), ["단추", "도서관", "학교"])
+        self.put(self.trained_name("a"), ("<p>%s</p>" % PROSE).encode())
+        out, _, report = self.build("--nouns", dic, "--nouns-aff", aff)
+        self.assertIn("3 nouns of", report)
+        # Only f3 grows: nothing is said of the blanks around a word.
+        self.assertEqual(record(out, "학교"), [0, 0, 0, build_bigram.NOUN_WEIGHT])
+        self.assertEqual(record(out, "도서"), [0, 0, 0, build_bigram.NOUN_WEIGHT])
+        self.assertEqual(record(out, "서관"), [0, 0, 0, build_bigram.NOUN_WEIGHT])
+        # No pair across two nouns, none from the other words.
+        for pair in ("관학", "교도", "먹었", "금지"):
+            self.assertIsNone(record(out, pair), pair)
+        # A pair of the prose keeps its counts and gains the joined ones.
+        with_nouns = dict((p, record(out, p)) for p in ("선택", "단추"))
+        plain, _, _ = self.build()
+        self.assertIsNone(record(plain, "학교"))
+        self.assertEqual(with_nouns["선택"], record(plain, "선택"))
+        joined = record(plain, "단추")
+        joined[3] += build_bigram.NOUN_WEIGHT
+        self.assertEqual(with_nouns["단추"], joined)
+
+    def test_the_word_list_needs_both_files(self):
+        self.put(self.trained_name("a"), ("<p>%s</p>" % PROSE).encode())
+        err = io.StringIO()
+        sys_stderr, sys.stderr = sys.stderr, err
+        try:
+            rc = build_bigram.main(["b", os.path.join(self.root, "x.dic"),
+                                    os.path.join(self.root, "src"), "--nouns", "ko.dic"])
+        finally:
+            sys.stderr = sys_stderr
+        self.assertEqual(rc, 2)
 
     def test_the_most_often_seen_pairs_fill_a_small_table(self):
         # 가나 seen three times, 다라 twice, 마바 and 사아 once each.

@@ -289,14 +289,15 @@ TEST_F(Respace, BlankFreeSentenceWithTheRealModel)
     std::string model = std::string(TUK_TEST_XDIC) + "bigram.dic";
     if (read_bigram_table(model.c_str()) < 1000)
         GTEST_SKIP() << "no trained model at " << model;
-    // Every blank must be right only in the register of the model's text
-    // (help pages); how well everyday text fares is measured, not tested
-    // (docs/quality.md): there the model splits 도서관 and 사과, whose
-    // pairs its text mostly shows across a blank (에서 관리, 검사 과정).
+    // Every blank must be right in the register of the model's text (help
+    // pages) and where the nouns of the word list outweigh it (사과, which
+    // the text shows mostly across a blank, as in 검사 과정). The model
+    // still splits 도서관 after 오늘 (에서 관리 outweighs the nouns); how
+    // well everyday text fares is measured (docs/quality.md).
     struct {
         const char *written;
         bool every_blank_right;
-    } cases[] = {{"학교에서 사과를 먹었다", false},
+    } cases[] = {{"학교에서 사과를 먹었다", true},
                  {"오늘 도서관에서 사진을 찍었다", false},
                  {"도구 모음에 있는 도구를 클릭합니다.", true},
                  {"선택한 셀의 내용을 삭제합니다.", true}};
