@@ -115,6 +115,10 @@ extern "C" int insert_space(const char *str, const char *marks, char *out, int f
     int o = 0, blanks = 0;
     for (int i = 0; str[i];) {
         int len = char_len_at(str, i);
+        /* A blank of the text's own after a lone lead byte: the two bytes
+         * were never one character. */
+        if (len == 2 && marks[i + 1] == 'A')
+            len = 1;
         int blank = i > 0 && marks[i] == 'A';
         /* The flag keeps one-syllable words from being split off: no
          * blank after a lone first syllable or one just after a blank. */

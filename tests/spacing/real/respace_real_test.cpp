@@ -45,11 +45,12 @@ protected:
             out.push_back(utf8(p[i]));
         return out;
     }
-    static std::string respaced(const std::string &text)
+    static std::string respaced(const std::string &text, int nsyl = 0)
     {
         char out[TUK_SPACING_BUF];
         pRunMode = &spaced;
-        adjust_word_spacing_nsyl(text.c_str(), out, (int)sizeof out, spaced.AutoSpacing);
+        adjust_word_spacing_nsyl(text.c_str(), out, (int)sizeof out,
+                                 nsyl ? nsyl : spaced.AutoSpacing);
         return out;
     }
 };
@@ -85,6 +86,14 @@ std::vector<size_t> boundaries(const std::string &text)
     return at;
 }
 
+void expect_boundaries_kept(const std::string &text, const std::string &out)
+{
+    std::vector<size_t> kept = boundaries(out);
+    for (size_t b : boundaries(text))
+        EXPECT_TRUE(std::find(kept.begin(), kept.end(), b) != kept.end())
+            << "boundary before byte " << b << " lost in " << utf8(out);
+}
+
 struct CrCase {
     const char *text;   /* UTF-8; converted to EUC-KR */
     const char *term;   /* a term the text gives with and without spacing */
@@ -106,11 +115,7 @@ TEST_F(RealSpacing, ACrInsideARespacedTokenStaysAWordBoundary)
     for (const CrCase &c : CR_CASES) {
         std::string text = ksc(c.text);
         SCOPED_TRACE(c.text);
-        std::string out = respaced(text);
-        std::vector<size_t> kept = boundaries(out);
-        for (size_t b : boundaries(text))
-            EXPECT_TRUE(std::find(kept.begin(), kept.end(), b) != kept.end())
-                << "boundary before byte " << b << " lost in " << utf8(out);
+        expect_boundaries_kept(text, respaced(text));
         EXPECT_TRUE(has(terms(text, &plain), c.term));
         EXPECT_TRUE(has(terms(text, &spaced), c.term));
     }
@@ -121,4 +126,34 @@ TEST_F(RealSpacing, ATokenWithACrThatNothingRespacesGoesOnAsItCame)
     // Both stretches are shorter than the spacing looks at.
     std::string text = ksc("사과를먹었다\r도서관");
     EXPECT_EQ(respaced(text), text);
+}
+
+// Inputs that fuzzing found, each with the syllable count it ran under.
+struct Found {
+    const char *name;
+    int nsyl;
+    std::string text;
+};
+
+const Found FOUND[] = {
+    // A lone lead byte, a CR, a byte: the token's own blank was put back
+    // inside what the rebuild took for one two-byte character.
+    {"own blank after a lone lead byte", -1, std::string("\xC6\r\xC4")},
+};
+
+TEST_F(RealSpacing, FoundByFuzzingKeepEveryByteAndBoundary)
+{
+    for (const Found &f : FOUND) {
+        SCOPED_TRACE(f.name);
+        std::string out = respaced(f.text, f.nsyl);
+        std::string solid_in, solid_out;
+        for (char c : f.text)
+            if (!is_white(c))
+                solid_in += c;
+        for (char c : out)
+            if (!is_white(c))
+                solid_out += c;
+        EXPECT_EQ(solid_out, solid_in);
+        expect_boundaries_kept(f.text, out);
+    }
 }
