@@ -27,6 +27,7 @@ struct Start {
     int32_t count, next;
     std::vector<int32_t> ndx;
     std::vector<unsigned char> pos;
+    std::vector<char> pool;
     std::map<std::string, int> words;
 };
 Start empty_start, full_start;
@@ -55,10 +56,18 @@ void save_start(Start *s)
     s->next = nextUsrWord;
     s->ndx.assign(ndx_Usr, ndx_Usr + n_Usrword);
     s->pos.assign(Usr_pos, Usr_pos + n_Usrword);
+    s->pool.assign(Usrword, Usrword + nextUsrWord);
 }
+
+/* Whether the pool below the start's offset may have been written (an
+ * empty start writes its words from offset 0). */
+bool pool_written = false;
 
 void restore_start(const Start &s)
 {
+    if (pool_written && s.next)
+        memcpy(Usrword, s.pool.data(), (size_t)s.next);
+    pool_written = s.next == 0;
     n_Usrword = s.count;
     nextUsrWord = s.next;
     if (s.count) {
@@ -133,9 +142,10 @@ void require_lookups(const std::map<std::string, int> &model, const std::string 
 
 void require_sorted_list()
 {
-    for (int i = 1; i < n_Usrword; i++)
+    for (int i = 1; i < n_Usrword; i++) {
         require(hstrcmp(Usrword + ndx_Usr[i - 1], Usrword + ndx_Usr[i]) < 0,
                 "the user list is out of order");
+    }
 }
 
 } // namespace
@@ -170,6 +180,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         std::string k = valid ? kssm_of(w) : std::string();
         bool present = valid && model.count(k);
         int32_t count = n_Usrword;
+        bool room = count < USR_MAX_ENTRY && nextUsrWord + w.size() + 1 <= USR_POOL_SIZE;
 
         int r = dynamic_udman(w.c_str(), pos, mode);
         if (!valid) {
@@ -177,7 +188,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             continue;
         }
         if (mode == 'i') {
-            bool room = count < USR_MAX_ENTRY && nextUsrWord + w.size() + 1 <= USR_POOL_SIZE;
             int want = present ? 2 : !room || posn == 0 ? 0 : 1;
             require(r == want, "an insert gave an unexpected result");
             if (r == 1)
