@@ -12,7 +12,7 @@ cd "$(dirname "$0")/.."
 SECONDS_EACH=${1:-60}
 shift || true
 BUILD=${FUZZ_BUILD_DIR:-build-fuzz}
-ALL="stems morph config usrdic cnndic rmadic hfword stopdic handic"
+ALL="stems morph config usrdic cnndic rmadic hfword stopdic handic bigram asp respace udman"
 TARGETS=${*:-$ALL}
 
 missing=""

@@ -115,6 +115,10 @@ extern "C" int insert_space(const char *str, const char *marks, char *out, int f
     int o = 0, blanks = 0;
     for (int i = 0; str[i];) {
         int len = char_len_at(str, i);
+        /* A blank of the text's own after a lone lead byte: the two bytes
+         * were never one character. */
+        if (len == 2 && marks[i + 1] == 'A')
+            len = 1;
         int blank = i > 0 && marks[i] == 'A';
         /* The flag keeps one-syllable words from being split off: no
          * blank after a lone first syllable or one just after a blank. */
@@ -231,7 +235,7 @@ static int rebuild_whole(const char *str, const char *marks, char *out)
 /* Re-spaces the token in place (a TUK_SPACING_BUF buffer); returns its
  * share of the driver's count. A re-spacing that would not fit the buffer
  * leaves the token as it came and sets *overflow. */
-static int respace_token(char *token, int nsyl, int keep_own, int *overflow)
+static int respace_piece(char *token, int nsyl, int keep_own, int *overflow)
 {
     static char nospace[TUK_SPACING_BUF], marks[TUK_SPACING_BUF], own[TUK_SPACING_BUF];
     static char spaced[TUK_SPACING_BUF];
@@ -278,6 +282,44 @@ static int respace_token(char *token, int nsyl, int keep_own, int *overflow)
     }
     check_common_np_pattern(token);
     return 0;
+}
+
+/* A CR inside a token is a word boundary of the text: unless the token's
+ * own blanks are kept anyway, each stretch between CRs is re-spaced on
+ * its own and the stretches are joined by blanks, so that no re-spacing
+ * glues the words on either side of a CR. */
+static int respace_token(char *token, int nsyl, int keep_own, int *overflow)
+{
+    static char piece[TUK_SPACING_BUF], joined[TUK_SPACING_BUF];
+    if (keep_own || !strchr(token, '\r'))
+        return respace_piece(token, nsyl, keep_own, overflow);
+    int count = 0, used = 0, changed = 0;
+    for (const char *p = token; *p;) {
+        while (*p == '\r')
+            p++;
+        size_t len = strcspn(p, "\r");
+        if (len == 0)
+            break;
+        memcpy(piece, p, len);
+        piece[len] = 0;
+        count += respace_piece(piece, nsyl, keep_own, overflow);
+        size_t plen = strlen(piece);
+        changed |= plen != len || memcmp(piece, p, len) != 0;
+        p += len;
+        int sep = used > 0;
+        if (*overflow || used + sep + plen > TUK_SPACED_MAX) {
+            *overflow = 1;
+            return 0;
+        }
+        if (sep)
+            joined[used++] = ' ';
+        memcpy(joined + used, piece, plen + 1);
+        used += (int)plen;
+    }
+    /* Nothing re-spaced: the token goes on as it came, CRs and all. */
+    if (changed)
+        memcpy(token, joined, (size_t)used + 1);
+    return count;
 }
 
 /* The re-spaced text would not fit: the text goes on as it came, so that
