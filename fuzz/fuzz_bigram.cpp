@@ -7,6 +7,7 @@
  * the first character or on the second byte of a two-byte one.
  */
 #include "fuzz_common.h"
+#include "patch_common.h"
 #include "tuk_bigram.h"
 #include "bigram_internal.h"
 
@@ -32,34 +33,11 @@ void read_real_image()
         fail("the real bigram.dic is short");
 }
 
-/* Applies the patches of the input; returns where the patches ended. */
+/* Applies the patches of the input; returns where the patches ended.
+ * Half the patches land on the cumulative counts. */
 size_t apply_patches(const uint8_t *data, size_t size)
 {
-    image = real_image;
-    if (size < 2)
-        return size;
-    int npatch = data[0] % 32;
-    bool cut = data[1] & 1;
-    size_t at = 2;
-    if (cut && at + 3 <= size) {
-        size_t len = (data[at] | data[at + 1] << 8 | data[at + 2] << 16) % (real_image.size() + 7);
-        image.resize(len);
-        at += 3;
-    }
-    for (int p = 0; p < npatch && at + 5 <= size && !image.empty(); p++, at += 5) {
-        /* Half the patches land on the cumulative counts. */
-        size_t off = data[at] | data[at + 1] << 8 | data[at + 2] << 16;
-        off = (data[at + 4] & 0x80) ? off % TUK_BIGRAM_HEAD_BYTES : off % image.size();
-        if (off >= image.size())
-            continue;
-        switch (data[at + 4] & 3) {
-        case 0: image[off] = data[at + 3]; break;
-        case 1: image[off] ^= data[at + 3]; break;
-        case 2: image[off] = 0xFF; break;
-        default: image[off] = 0; break;
-        }
-    }
-    return at;
+    return tukfuzz::apply_patches(real_image, image, data, size, real_image.size() + 7, TUK_BIGRAM_HEAD_BYTES);
 }
 
 void check_refused()

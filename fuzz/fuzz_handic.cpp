@@ -9,6 +9,7 @@
  * with the key-list invariants.
  */
 #include "fuzz_common.h"
+#include "patch_common.h"
 #include "tuk_maindic.h"
 #include "tuk_open.h"
 
@@ -34,34 +35,11 @@ void read_real_image()
         fail("the real hangul.dic is short");
 }
 
-/* Applies the patches of the input; returns where the patches ended. */
+/* Applies the patches of the input; returns where the patches ended.
+ * Most patches land on the header and the section starts. */
 size_t apply_patches(const uint8_t *data, size_t size)
 {
-    image = real_image;
-    if (size < 2)
-        return size;
-    int npatch = data[0] % 32;
-    bool cut = data[1] & 1;
-    size_t at = 2;
-    if (cut && at + 3 <= size) {
-        size_t len = (data[at] | data[at + 1] << 8 | data[at + 2] << 16) % (TUK_HANDIC_SIZE + 1);
-        image.resize(len);
-        at += 3;
-    }
-    for (int p = 0; p < npatch && at + 5 <= size && !image.empty(); p++, at += 5) {
-        /* Most patches land on the header and the section starts. */
-        size_t off = data[at] | data[at + 1] << 8 | data[at + 2] << 16;
-        off = (data[at + 4] & 0x80) ? off % 128 : off % image.size();
-        if (off >= image.size())
-            continue;
-        switch (data[at + 4] & 3) {
-        case 0: image[off] = data[at + 3]; break;
-        case 1: image[off] ^= data[at + 3]; break;
-        case 2: image[off] = 0xFF; break;
-        default: image[off] = 0; break;
-        }
-    }
-    return at;
+    return tukfuzz::apply_patches(real_image, image, data, size, TUK_HANDIC_SIZE + 1, 128);
 }
 
 /* Words of KS C 5601 syllables chosen by the rest of the input. */
