@@ -188,7 +188,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             continue;
         }
         if (mode == 'i') {
-            int want = present ? 2 : !room || posn == 0 ? 0 : 1;
+            /* The room checks come first: a full list refuses every
+             * insert, also of a word it holds. */
+            int want = !room ? 0 : present ? 2 : posn == 0 ? 0 : 1;
             require(r == want, "an insert gave an unexpected result");
             if (r == 1)
                 model[k] = posn;
