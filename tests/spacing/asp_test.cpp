@@ -13,21 +13,15 @@
 #include <string>
 #include <vector>
 
+#include "common/files.h"
 #include "common/ksc.h"
 #include "tuk_asp.h"
 
 using tuktest::ksc;
+using tuktest::read_file;
 using tuktest::utf8;
 
 namespace {
-
-std::string read_file(const std::string &path)
-{
-    std::ifstream f(path, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
 
 int entry_count()
 {

@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "common/files.h"
 #include "common/ksc.h"
 #include "tuk_asp.h"
 #include "tuk_index.h"
@@ -28,17 +29,10 @@
 #include "tuk_runmode.h"
 
 using tuktest::ksc;
+using tuktest::read_file;
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string read_file(const std::string &path)
-{
-    std::ifstream f(path, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
 
 std::string real_xdic()
 {
