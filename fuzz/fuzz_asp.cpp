@@ -17,16 +17,8 @@ typedef std::vector<std::pair<std::string, std::string>> Entries;
 
 std::string read_file(const std::string &path)
 {
-    std::string out;
-    FILE *fp = fopen(path.c_str(), "rb");
-    if (!fp)
-        fail("the list file vanished");
-    char block[65536];
-    size_t n;
-    while ((n = fread(block, 1, sizeof block, fp)) > 0)
-        out.append(block, n);
-    fclose(fp);
-    return out;
+    std::vector<uint8_t> buf = read_whole(path, "the list file vanished");
+    return std::string(buf.begin(), buf.end());
 }
 
 bool is_break(char c)

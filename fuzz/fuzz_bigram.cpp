@@ -20,15 +20,8 @@ std::vector<uint8_t> image;
 
 void read_real_image()
 {
-    std::string path = std::string(xdic_dir()) + "bigram.dic";
-    FILE *fp = fopen(path.c_str(), "rb");
-    if (!fp)
-        fail("the real bigram.dic is missing");
-    uint8_t block[65536];
-    size_t n;
-    while ((n = fread(block, 1, sizeof block, fp)) > 0)
-        real_image.insert(real_image.end(), block, block + n);
-    fclose(fp);
+    real_image = read_whole(std::string(xdic_dir()) + "bigram.dic",
+                            "the real bigram.dic is missing");
     if (real_image.size() < TUK_BIGRAM_HEAD_BYTES)
         fail("the real bigram.dic is short");
 }

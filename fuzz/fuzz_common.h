@@ -76,20 +76,28 @@ inline std::string write_scratch(const char *name, const uint8_t *data, size_t s
     return path;
 }
 
-/* Copies a file of the real dictionary directory into the scratch one, so
- * that a loader fuzzed there still finds its neighbours. */
-inline void copy_to_scratch(const char *name)
+/* The whole file at path; missing names the broken invariant when it
+ * cannot be opened. */
+inline std::vector<uint8_t> read_whole(const std::string &path, const char *missing)
 {
-    std::string from = std::string(xdic_dir()) + name;
-    FILE *in = fopen(from.c_str(), "rb");
+    FILE *in = fopen(path.c_str(), "rb");
     if (!in)
-        fail("a dictionary file of the real directory is missing");
+        fail(missing);
     std::vector<uint8_t> buf;
     uint8_t block[65536];
     size_t n;
     while ((n = fread(block, 1, sizeof block, in)) > 0)
         buf.insert(buf.end(), block, block + n);
     fclose(in);
+    return buf;
+}
+
+/* Copies a file of the real dictionary directory into the scratch one, so
+ * that a loader fuzzed there still finds its neighbours. */
+inline void copy_to_scratch(const char *name)
+{
+    std::vector<uint8_t> buf = read_whole(std::string(xdic_dir()) + name,
+                                          "a dictionary file of the real directory is missing");
     write_scratch(name, buf.data(), buf.size());
 }
 
