@@ -19,6 +19,8 @@ extern "C" {
 #define TUK_DICPOS_COUNT 101   /* dicpos indices 0..100 */
 #define TUK_DINF_COMPOUND 100  /* compound noun */
 #define TUK_DINF_DERIVED 10    /* the empty string of derived readings */
+#define TUK_DINF_VERB_FIRST 13 /* verbs and adjectives: 13..93 */
+#define TUK_DINF_VERB_LAST 93
 
 #define TUK_HALF_KSSM 0
 #define TUK_HALF_KSC 1

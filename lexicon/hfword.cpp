@@ -7,6 +7,7 @@
  */
 #include <string.h>
 #include <stdio.h>
+#include "tuk_pos.h"
 #include "tuk_hfword.h"
 #include "tuk_codes.h"
 #include "tuk_maindic.h"
@@ -184,10 +185,8 @@ static void copy_field(char *field, int size, const char *src, int n)
     field[m] = 0;
 }
 
-/* Verb classes run from 13 to 93; a verb stem the dictionaries do not
- * know is taken as a plain intransitive verb ("I"). */
-#define HF_VERB_FIRST 13
-#define HF_VERB_LAST 93
+/* A verb stem the dictionaries do not know is taken as a plain
+ * intransitive verb ("I"). */
 #define HF_VERB_DEFAULT 14
 
 /* The dictionary class of a listed verb reading. The list names no class,
@@ -197,13 +196,13 @@ static void copy_field(char *field, int size, const char *src, int n)
  * stem analysed. */
 static unsigned char hf_verb_class(const char *stem)
 {
-    char kssm[sizeof(((TUK_KWORD *)0)->stem) + TUK_KSSM_BUFFER_EXTRA];
+    char kssm[TUK_STEM_SIZE + TUK_KSSM_BUFFER_EXTRA];
     KSC2KSSM(stem, kssm);
     unsigned char v = 0;
     int len = (int)strlen(kssm);
     if (len >= 2 && !(len & 1) && is_allHangul(kssm))
         acc_verb_dic(kssm, len, &v);
-    return v >= HF_VERB_FIRST && v <= HF_VERB_LAST ? v : HF_VERB_DEFAULT;
+    return v >= TUK_DINF_VERB_FIRST && v <= TUK_DINF_VERB_LAST ? v : HF_VERB_DEFAULT;
 }
 
 TUK_WORD *morph_anal_HFdic(const char *word, TUK_WORD *w)

@@ -73,7 +73,7 @@ int get_dicpos(int dinf)
 {
     if (dinf >= 1 && dinf <= 12)
         return 'N';
-    if (dinf >= 13 && dinf <= 93)
+    if (dinf >= TUK_DINF_VERB_FIRST && dinf <= TUK_DINF_VERB_LAST)
         return 'V';
     if (dinf >= 94 && dinf <= 100)
         return 'Z';

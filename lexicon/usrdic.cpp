@@ -228,7 +228,7 @@ int acc_usr_noun(const char *word)
 int acc_usr_verb(const char *word)
 {
     int d = acc_usrdic(word);
-    return d >= 13 && d <= 93 ? d : 0;
+    return d >= TUK_DINF_VERB_FIRST && d <= TUK_DINF_VERB_LAST ? d : 0;
 }
 
 int acc_usrdic2(const char *word)

@@ -4,6 +4,7 @@
  * copula, single-class word), and the frame becomes 'S' as soon as one of
  * them is accepted. Also the head finders over an EUC-KR word.
  */
+#include "tuk_pos.h"
 #include "tuk_noun.h"
 #include "tuk_verb.h"
 #include "tuk_maindic.h"
@@ -130,7 +131,7 @@ int is_single(TUK_WORD *w, int i, int len, TUK_KWORD *c)
         c->pos = 'N';
         c->pos2 = 'n';
         result = 1;
-    } else if (u >= 13 && u <= 93) {
+    } else if (u >= TUK_DINF_VERB_FIRST && u <= TUK_DINF_VERB_LAST) {
         c->dinf = 0;
     } else if (u >= 94 && u <= 99) {
         c->patn = 21;
