@@ -104,11 +104,12 @@ RULES = [
 ]
 
 
-# The weight of one noun of the word list, in sentences. Chosen on the
-# held-out share: more weight means fewer wrong blanks and fewer restored
-# ones, smoothly (0, 1, 2 per noun: 88.9/3.2, 88.4/3.0, 88.0/3.0 restored/
-# wrong for the whole driver); 1 keeps restored well within a point of
-# the model without nouns (docs/quality.md).
+# The weight of one noun of the word list, in sentences: each noun counts
+# as seen once. More weight means fewer wrong blanks and fewer restored
+# ones, smoothly (0, 1, 2 per noun on the held-out share: 88.9/3.2,
+# 88.4/3.0, 88.0/3.0 restored/wrong for the whole driver). Two would also
+# stay within a point there; one was kept because two restored too few
+# blanks on everyday text (docs/quality.md says how that was measured).
 NOUN_WEIGHT = 1
 
 
