@@ -17,6 +17,8 @@ int Wi_agr_eomi_OLD_TEMP(const char *eomi);
 int add_Wi_dropped_candi(TUK_WORD *w, TUK_KWORD *c);
 int is_WgUfRstf(const char *stem, int len);
 int check_vsfx(const char *stem, int len, int last, const char *eomi);
+/* check_vsfx for a reading with the pre-final code pomi (0 none). */
+int check_vsfx_pomi(const char *stem, int len, int last, const char *eomi, int pomi);
 int verbal_sfx_1(int len, int last, const char *eomi);
 int verbal_sfx_2(int before, int last);
 int verbal_suffix(TUK_WORD *w, int i, TUK_KWORD *c, int len, int k, int last);

@@ -8,6 +8,7 @@
 #include "tuk_verb.h"
 #include "tuk_ascii.h"
 #include "tuk_copula.h"
+#include "tuk_noun.h"
 #include "tuk_xverb.h"
 #include "tuk_maindic.h"
 #include "tuk_pos.h"
@@ -225,6 +226,35 @@ static void prefixed_verb(VerbCall &v)
         v.r = 2;
 }
 
+/* The main verb the auxiliary split left is a noun + 하, 되 or 시키 that is
+ * no dictionary verb (생각해보, 사용되어오, 발전시켜오): the reading becomes
+ * that noun + verbal suffix before the auxiliary, as 생각했 reads 생각 + 하.
+ * Left as it was when the noun recogniser does not take the noun. */
+static void noun_before_suffix(VerbCall &v)
+{
+    TUK_KWORD *c = v.c;
+    int n = stem_len(c);
+    if (c->dinf != TUK_DINF_DERIVED || n < 4)
+        return;
+    int z = last_syl(c->stem, n), k = 0;
+    if (z == hs("하") || z == hs("되"))
+        k = 2;
+    else if (n >= 6 && z == hs("키") && syl_at(c->stem, n - 4) == hs("시"))
+        k = 4;
+    if (!k)
+        return;
+    TUK_KWORD verb = *c;
+    int ncand = v.w->ncand, m = n - k;
+    c->vsfx = static_cast<unsigned char>(vsf_index(c->stem + m));
+    c->pos = 'N';
+    c->dinf = 0;
+    cut_at(c->stem, m);
+    if (c->vsfx && is_noun(v.w, v.i, m, syl_at(c->stem, m - 2)) && c->dinf)
+        return;
+    *c = verb;
+    v.w->ncand = ncand;
+}
+
 static void aux_after_AO(VerbCall &v)
 {
     TUK_KWORD *c = v.c;
@@ -241,6 +271,8 @@ static void aux_after_AO(VerbCall &v)
     v.reset();
     v.r = cut_xverb(c, v.len, v.w, e, v.r);
     v.x = v.r == 0;
+    if (v.r == 3)
+        noun_before_suffix(v);
 }
 
 static void aux_after_GE_GO(VerbCall &v)
@@ -297,7 +329,7 @@ int is_verb(TUK_WORD *w, int i, TUK_KWORD *c, int len, int last)
         return v.r;
     if (check_UzIfD(c, len, last))
         return 1;
-    int k = check_vsfx(c->stem, len, last, c->eomi);
+    int k = check_vsfx_pomi(c->stem, len, last, c->eomi, c->pomi);
     if (c->vsfx == 0 && k) {
         if (v.r)
             v.keep_reading(true);

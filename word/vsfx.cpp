@@ -16,15 +16,29 @@ using namespace recog;
 static constexpr int kPlainSuffixes[] = {
     hs("되"), hs("같"), hs("있"), hs("없"), hs("답"), hs("받")};
 
-int verbal_sfx_1(int len, int last, const char *eomi)
+/* The copula row. An ending right after 이 must be one a copula takes;
+ * after a pre-final ending (이었, 이시, 이겠) it follows that ending, which
+ * takes any ending a verb's pre-final would. */
+static int copula_sfx(int after_pomi, const char *eomi)
 {
-    if (last == hs("이")) {
-        int f = eomi ? first_syl(eomi) : 0;
-        return (Wi_agr_eomi(eomi) || tuk_is_lone_consonant(f)) ? 2 : 0;
-    }
+    if (after_pomi)
+        return 2;
+    int f = eomi ? first_syl(eomi) : 0;
+    return (Wi_agr_eomi(eomi) || tuk_is_lone_consonant(f)) ? 2 : 0;
+}
+
+static int one_syl_sfx(int len, int last, const char *eomi, int after_pomi)
+{
+    if (last == hs("이"))
+        return copula_sfx(after_pomi, eomi);
     if (last == hs("하"))
         return len > 4 ? 2 : 0;
     return in_set(last, kPlainSuffixes) ? 2 : 0;
+}
+
+int verbal_sfx_1(int len, int last, const char *eomi)
+{
+    return one_syl_sfx(len, last, eomi, 0);
 }
 
 int verbal_sfx_2(int before, int last)
@@ -38,7 +52,7 @@ int verbal_sfx_2(int before, int last)
     return 0;
 }
 
-int check_vsfx(const char *stem, int len, int last, const char *eomi)
+int check_vsfx_pomi(const char *stem, int len, int last, const char *eomi, int pomi)
 {
     if (!stem || len < 2)
         return 0;
@@ -47,11 +61,16 @@ int check_vsfx(const char *stem, int len, int last, const char *eomi)
         /* 당하, 만하 count as two-syllable suffixes only on longer stems */
         if (len >= 8 && verbal_sfx_2(before, last))
             return 4;
-        return verbal_sfx_1(len, last, eomi);
+        return one_syl_sfx(len, last, eomi, pomi != 0);
     }
     if (len > 4 && verbal_sfx_2(before, last))
         return 4;
-    return verbal_sfx_1(len, last, eomi);
+    return one_syl_sfx(len, last, eomi, pomi != 0);
+}
+
+int check_vsfx(const char *stem, int len, int last, const char *eomi)
+{
+    return check_vsfx_pomi(stem, len, last, eomi, 0);
 }
 
 int cut_vsfx(TUK_WORD *w, int i, TUK_KWORD *c, int m, int x)

@@ -228,8 +228,9 @@ int cut_AO_and_rec_irr(char *p, int m, TUK_KWORD *c)
     if (e == hs("해") || e == hs("돼")) {
         bool ha = e == hs("해");
         a.set_last(tuk_set_jung(e, ha ? TUK_JUNG_A : TUK_JUNG_OE));
-        if (!a.look_up() && m - 2 == 4)
-            a.noun_before(4);
+        /* a noun of any length before the suffix (생각해, 이야기해) */
+        if (!a.look_up() && m - 2 >= 2)
+            a.noun_before(m - 2);
         c->xomi_var = ha ? 9 : 10;
         return a.finish();
     }

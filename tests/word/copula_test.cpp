@@ -173,6 +173,56 @@ TEST_F(Copula, NounPlusVerbalSuffixConfirmed)
     EXPECT_EQ(c->dinf, 1);
 }
 
+/* After a pre-final ending the ending follows 었, 시 or 겠, not the copula
+ * itself: endings a bare 이 never takes (으나, 는데, 습니다) are fine. */
+TEST(CopulaTables, EndingsAfterAPreFinalEnding)
+{
+    struct { const char *eomi; } cases[] = {
+        {"으나"}, {"는데"}, {"는데도"}, {"으며"}, {"으니"}, {"으므로"}, {"으면"},
+        {"는지"}, {"을"}, {"음"}, {"습니다"}, {"어"}, {"을까"}, {"으니까"}, {"는가"},
+    };
+    std::string s = K("학교이");
+    int n = static_cast<int>(s.size()), last = S("이");
+    for (auto &t : cases) {
+        std::string e = K(t.eomi);
+        EXPECT_EQ(check_vsfx_pomi(s.c_str(), n, last, e.c_str(), 4), 2) << t.eomi;
+        EXPECT_EQ(check_vsfx_pomi(s.c_str(), n, last, e.c_str(), 8), 2) << t.eomi;
+        EXPECT_EQ(check_vsfx(s.c_str(), n, last, e.c_str()), 0) << t.eomi;
+    }
+    /* other suffixes do not care about the pre-final ending */
+    std::string h = K("공부하"), d = K("다");
+    EXPECT_EQ(check_vsfx_pomi(h.c_str(), 6, S("하"), d.c_str(), 4), 2);
+    EXPECT_EQ(check_vsfx_pomi(h.c_str(), 2, S("하"), d.c_str(), 4), 0);
+}
+
+TEST_F(Copula, NounBeforeCopulaAndPreFinalEnding)
+{
+    struct { const char *stem; int pomi; const char *eomi; const char *noun; } cases[] = {
+        {"학교이", 4, "으나", "학교"},      /* 학교였으나 */
+        {"학생이", 4, "는데", "학생"},      /* 학생이었는데 */
+        {"선생님이", 8, "는데", "선생님"},  /* 선생님이시는데 */
+        {"학교이", 1, "습니다", "학교"},    /* 학교이겠습니다 */
+    };
+    for (auto &t : cases) {
+        fresh_frame(&w);
+        int i = add_cand(&w, t.stem, 'V', 11, t.eomi);
+        TUK_KWORD *c = &w.cand[i];
+        c->pomi = static_cast<unsigned char>(t.pomi);
+        EXPECT_EQ(is_verb(&w, i, c, stem_bytes(c), last_code(c)), -1) << t.stem;
+        EXPECT_EQ(U(c->stem), t.noun) << t.stem;
+        EXPECT_EQ(c->pos, 'N') << t.stem;
+        EXPECT_EQ(c->vsfx, 1) << t.stem;
+        EXPECT_EQ(c->pomi, t.pomi) << t.stem;
+        EXPECT_EQ(c->dinf, 1) << t.stem;
+    }
+    /* without the pre-final ending 이 + 으나 is no copula reading */
+    fresh_frame(&w);
+    int j = add_cand(&w, "학교이", 'V', 11, "으나");
+    TUK_KWORD *c = &w.cand[j];
+    EXPECT_EQ(is_verb(&w, j, c, 6, last_code(c)), 0);
+    EXPECT_EQ(c->pos, 'V');
+}
+
 TEST_F(Copula, UnknownNounBeforeSuffix)
 {
     int i = add_cand(&w, "뷁궯하", 'V', 11, "고");

@@ -75,18 +75,65 @@ TEST_F(Xverb, DIrregularTwinOfOneSyllableMainVerb)
     EXPECT_EQ(U(w.cand[j].stem2), "가");
 }
 
-TEST_F(Xverb, NounPlusHaBeforeAuxiliary)
+/* A main verb that is a noun + 하, 되 or 시키 but no dictionary verb reads
+ * as that noun + suffix before the auxiliary, whatever the noun's length. */
+TEST_F(Xverb, NounPlusSuffixBeforeAuxiliary)
 {
-    int i = add_cand(&w, "공부해보", 'V', 11, "다");
-    EXPECT_EQ(run(i), 3);
-    EXPECT_EQ(U(w.cand[i].stem), "공부하");
-    EXPECT_EQ(w.cand[i].dinf, 10);
-    EXPECT_EQ(w.cand[i].xomi_var, 9);
-    int j = add_cand(&w, "공부시켜보", 'V', 11, "다");
+    struct { const char *stem; const char *noun; const char *aux; int vsfx, xomi_var; } cases[] = {
+        {"공부해보", "공부", "보", 2, 9},
+        {"이야기해보", "이야기", "보", 2, 9},
+        {"도서관해주", "도서관", "주", 2, 9},
+        {"사용되어보", "사용", "보", 3, 2},
+        {"공부시켜보", "공부", "보", 5, 8},
+        {"대한민국임시정부해보", "대한민국임시정부", "보", 2, 9},
+    };
+    for (auto &t : cases) {
+        fresh_frame(&w);
+        int i = add_cand(&w, t.stem, 'V', 11, "다");
+        EXPECT_EQ(run(i), 3) << t.stem;
+        const TUK_KWORD &c = w.cand[i];
+        EXPECT_EQ(U(c.stem), t.noun) << t.stem;
+        EXPECT_EQ(c.pos, 'N') << t.stem;
+        EXPECT_EQ(c.vsfx, t.vsfx) << t.stem;
+        EXPECT_EQ(c.dinf, 1) << t.stem;
+        EXPECT_EQ(c.patn, 14) << t.stem;
+        EXPECT_EQ(c.xomi, 0) << t.stem;
+        EXPECT_EQ(c.xomi_var, t.xomi_var) << t.stem;
+        EXPECT_EQ(U(c.stem2), t.aux) << t.stem;
+    }
+    /* a dictionary verb X하 stays a verb */
+    fresh_frame(&w);
+    int j = add_cand(&w, "사랑해보", 'V', 12, "다", "는");
     EXPECT_EQ(run(j), 3);
-    EXPECT_EQ(w.cand[j].dinf, 10);
-    EXPECT_EQ(w.cand[j].xomi_var, 8);
-    EXPECT_EQ(U(w.cand[j].stem), "공부시키");
+    EXPECT_EQ(U(w.cand[j].stem), "사랑하");
+    EXPECT_EQ(w.cand[j].pos, 'V');
+    EXPECT_EQ(w.cand[j].dinf, dicpos_of("T"));
+    EXPECT_EQ(w.cand[j].patn, 15);
+    /* no known noun before the suffix: no split at all */
+    fresh_frame(&w);
+    int k = add_cand(&w, "뷁궯해보", 'V', 11, "다");
+    EXPECT_EQ(run(k), 0);
+    EXPECT_EQ(U(w.cand[k].stem), "뷁궯해보");
+}
+
+TEST(XverbTables, NounBeforeHaeOfAnyLength)
+{
+    fixture_lexicon();
+    TUK_KWORD c;
+    struct { const char *main; const char *stem; int dinf; } cases[] = {
+        {"공부해", "공부하", 10}, {"이야기해", "이야기하", 10}, {"사랑해", "사랑하", -1},
+        {"뷁궯해", "뷁궯하", 0},
+    };
+    for (auto &t : cases) {
+        std::memset(&c, 0, sizeof c);
+        char buf[TUK_STEM_SIZE + 2];
+        std::string m = K(t.main);
+        std::snprintf(buf, sizeof buf, "%s", m.c_str());
+        cut_AO_and_rec_irr(buf, static_cast<int>(m.size()), &c);
+        EXPECT_EQ(U(buf), t.stem) << t.main;
+        EXPECT_EQ(c.dinf, t.dinf < 0 ? dicpos_of("T") : t.dinf) << t.main;
+        EXPECT_EQ(c.xomi_var, 9) << t.main;
+    }
 }
 
 TEST_F(Xverb, GeConnective)
