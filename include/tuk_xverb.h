@@ -21,6 +21,9 @@ int cut_AO_and_rec_irr(char *p, int m, TUK_KWORD *c);
  * returns 1 when a copy was appended. */
 int xv_ambig(TUK_WORD *w, TUK_KWORD *c);
 int cut_xverb2(TUK_KWORD *c, int len, int g, int r);
+/* 1 when a stem X고하 whose last g bytes would be the auxiliary 하 holds
+ * the dictionary noun X고 (보고하, 참고하): no 고 connective there. */
+int go_noun_before_ha(const char *stem, int len, int g);
 int is_hbGliki(int syl);
 
 #ifdef __cplusplus

@@ -281,10 +281,15 @@ static void aux_after_GE_GO(VerbCall &v)
     int g = check_AgAl(v.saved, v.len);
     if (v.r == 1 || c->stem2[0] || c->irr == 8 || !g)
         return;
+    /* leaves the noun + 하 reading of 보고하 as the suffix step made it */
+    if (go_noun_before_ha(v.saved, v.len, g))
+        return;
     if (!v.x && (v.r || v.s))
         v.keep_reading(true);
     v.reset();
     v.r = cut_xverb2(c, v.len, g, v.r);
+    if (v.r == 4)
+        noun_before_suffix(v);
     if (c->dinf == 10 && v.w->status != 'S')
         v.w->status = 'W';
     if (v.r)

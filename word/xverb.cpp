@@ -317,10 +317,27 @@ int cut_xverb(TUK_KWORD *c, int len, TUK_WORD *w, int e, int r)
     return 3;
 }
 
+int go_noun_before_ha(const char *stem, int len, int g)
+{
+    int n = len - g;
+    if (!stem || g != 2 || n < 4 || static_cast<int>(std::strlen(stem)) < len)
+        return 0;
+    if (syl_at(stem, n) != hs("하") || syl_at(stem, n - 2) != hs("고"))
+        return 0;
+    char noun[TUK_STEM_SIZE];
+    std::memcpy(noun, stem, n);
+    noun[n] = 0;
+    unsigned char d = 0;
+    return acc_noun_dic(noun, n, &d) ? 1 : 0;
+}
+
 int cut_xverb2(TUK_KWORD *c, int len, int g, int r)
 {
     int main_len = len - g - 2;
     if (main_len < 2 || g > 4 || stem_len(c) < len)
+        return r;
+    /* 보고하, 참고하: a noun + 하, not 보 + 고 + 하 */
+    if (go_noun_before_ha(c->stem, len, g))
         return r;
     char q[TUK_STEM2_SIZE], main_part[TUK_STEM_SIZE];
     std::memcpy(q, c->stem + len - g, g);

@@ -153,12 +153,21 @@ TEST_F(Xverb, GeConnective)
 
 TEST_F(Xverb, HaBeforeGeStillSplits)
 {
-    fresh_frame(&w, "공부하게하다");
-    int i = add_cand(&w, "공부하게하", 'V', 11, "다");
+    fresh_frame(&w, "뷁궯하게하다");
+    int i = add_cand(&w, "뷁궯하게하", 'V', 11, "다");
     EXPECT_EQ(run(i), 4);
-    EXPECT_EQ(U(w.cand[i].stem), "공부하");
+    EXPECT_EQ(U(w.cand[i].stem), "뷁궯하");
     EXPECT_EQ(w.cand[i].dinf, 10); /* 하 is a dictionary verb */
     EXPECT_EQ(w.status, 'W');
+    /* a known noun before 하 reads as that noun + 하 before the auxiliary */
+    int n = add_cand(&w, "공부하게하", 'V', 11, "다");
+    EXPECT_EQ(run(n), 4);
+    EXPECT_EQ(U(w.cand[n].stem), "공부");
+    EXPECT_EQ(w.cand[n].pos, 'N');
+    EXPECT_EQ(w.cand[n].vsfx, 2);
+    EXPECT_EQ(w.cand[n].dinf, 1);
+    EXPECT_EQ(w.cand[n].xomi, 2);
+    EXPECT_EQ(U(w.cand[n].stem2), "하");
     int j = add_cand(&w, "공부하게뷁", 'V', 11, "다");
     EXPECT_EQ(run(j), 4);
     EXPECT_EQ(w.cand[j].dinf, 0);
@@ -166,6 +175,33 @@ TEST_F(Xverb, HaBeforeGeStillSplits)
     EXPECT_EQ(run(k), -2); /* only the failed noun + 하 reading */
     EXPECT_EQ(U(w.cand[k].stem), "뷁게하");
     EXPECT_EQ(w.cand[k].stem2[0], 0);
+}
+
+/* 보고하, 참고하: the noun X고 + 하, never X + 고 + the auxiliary 하. */
+TEST_F(Xverb, GoNounBeforeHa)
+{
+    struct { const char *stem; int g, noun; } cases[] = {
+        {"보고하", 2, 1}, {"참고하", 2, 1}, {"먹고하", 2, 0}, {"보고있", 2, 0},
+        {"보고", 2, 0}, {"보고하", 4, 0},
+    };
+    for (auto &t : cases) {
+        std::string s = K(t.stem);
+        EXPECT_EQ(go_noun_before_ha(s.c_str(), static_cast<int>(s.size()), t.g), t.noun) << t.stem;
+    }
+    int i = add_cand(&w, "보고하", 'V', 11, "고");
+    EXPECT_EQ(cut_xverb2(&w.cand[i], 6, 2, 7), 7);
+    EXPECT_EQ(w.cand[i].stem2[0], 0);
+    EXPECT_EQ(run(i), -1);
+    EXPECT_EQ(U(w.cand[i].stem), "보고");
+    EXPECT_EQ(w.cand[i].pos, 'N');
+    EXPECT_EQ(w.cand[i].vsfx, 2);
+    EXPECT_EQ(w.cand[i].stem2[0], 0);
+    for (int k = 0; k < w.ncand; k++)
+        EXPECT_NE(U(w.cand[k].stem), "보") << k;
+    /* a verb + 고 + 하 with no such noun still splits */
+    int j = add_cand(&w, "먹고하", 'V', 11, "다");
+    EXPECT_EQ(run(j), 4);
+    EXPECT_EQ(U(w.cand[j].stem), "먹");
 }
 
 TEST_F(Xverb, RecoveryCases)
