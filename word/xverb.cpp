@@ -228,8 +228,10 @@ int cut_AO_and_rec_irr(char *p, int m, TUK_KWORD *c)
     if (e == hs("해") || e == hs("돼")) {
         bool ha = e == hs("해");
         a.set_last(tuk_set_jung(e, ha ? TUK_JUNG_A : TUK_JUNG_OE));
-        /* a noun of any length before the suffix (생각해, 이야기해) */
-        if (!a.look_up() && m - 2 >= 2)
+        /* a noun of two syllables or more before the suffix (생각해,
+         * 이야기해); one syllable before 해 is mostly the end of a noun
+         * (손해, 피해) */
+        if (!a.look_up() && m - 2 >= 4)
             a.noun_before(m - 2);
         c->xomi_var = ha ? 9 : 10;
         return a.finish();

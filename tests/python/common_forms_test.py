@@ -94,8 +94,9 @@ ROWS = [
     (u'생각해 보자', 'V', [('N', u'생각'), ('V', u'생각하')], []),
     (u'공부했다', 'V', [('N', u'공부'), ('V', u'공부하')], []),
     (u'사용되었다', 'V', [('N', u'사용')], [u'사용되']),
-    # a verb + auxiliary stays a verb
+    # a verb + auxiliary stays a verb; one syllable before 해 is no noun
     (u'먹어보자', 'V', [('V', u'먹')], []),
+    (u'손해봤다', '1V', [], [u'손', u'손하']),
     # -- X고 nouns before 하다
     (u'보고하고 있다', '', [('N', u'보고')], []),
     (u'보고하고 있다', 'V', [('N', u'보고'), ('V', u'보고하')], [('V', u'보')]),

@@ -122,7 +122,7 @@ TEST(XverbTables, NounBeforeHaeOfAnyLength)
     TUK_KWORD c;
     struct { const char *main; const char *stem; int dinf; } cases[] = {
         {"공부해", "공부하", 10}, {"이야기해", "이야기하", 10}, {"사랑해", "사랑하", -1},
-        {"뷁궯해", "뷁궯하", 0},
+        {"뷁궯해", "뷁궯하", 0}, {"집해", "집하", 0},
     };
     for (auto &t : cases) {
         std::memset(&c, 0, sizeof c);
