@@ -229,17 +229,18 @@ static void prefixed_verb(VerbCall &v)
 /* The main verb the auxiliary split left is a noun + 하, 되 or 시키 that is
  * no dictionary verb (생각해보, 사용되어오, 발전시켜오): the reading becomes
  * that noun + verbal suffix before the auxiliary, as 생각했 reads 생각 + 하.
- * Left as it was when the noun recogniser does not take the noun. */
+ * Left as it was when the noun recogniser does not take the noun, or when
+ * the noun would be one syllable (손해보 is no 손 + 하 + 어 + 보). */
 static void noun_before_suffix(VerbCall &v)
 {
     TUK_KWORD *c = v.c;
     int n = stem_len(c);
-    if (c->dinf != TUK_DINF_DERIVED || n < 4)
+    if (c->dinf != TUK_DINF_DERIVED || n < 6)
         return;
     int z = last_syl(c->stem, n), k = 0;
     if (z == hs("하") || z == hs("되"))
         k = 2;
-    else if (n >= 6 && z == hs("키") && syl_at(c->stem, n - 4) == hs("시"))
+    else if (n >= 8 && z == hs("키") && syl_at(c->stem, n - 4) == hs("시"))
         k = 4;
     if (!k)
         return;

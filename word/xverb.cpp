@@ -322,7 +322,8 @@ int cut_xverb(TUK_KWORD *c, int len, TUK_WORD *w, int e, int r)
 int go_noun_before_ha(const char *stem, int len, int g)
 {
     int n = len - g;
-    if (!stem || g != 2 || n < 4 || static_cast<int>(std::strlen(stem)) < len)
+    if (!stem || g != 2 || n < 4 || n >= TUK_STEM_SIZE ||
+        static_cast<int>(std::strlen(stem)) < len)
         return 0;
     if (syl_at(stem, n) != hs("하") || syl_at(stem, n - 2) != hs("고"))
         return 0;

@@ -97,6 +97,7 @@ ROWS = [
     # a verb + auxiliary stays a verb; one syllable before 해 is no noun
     (u'먹어보자', 'V', [('V', u'먹')], []),
     (u'손해봤다', '1V', [], [u'손', u'손하']),
+    (u'일되어가는', '1V', [], [u'일']),
     # -- X고 nouns before 하다
     (u'보고하고 있다', '', [('N', u'보고')], []),
     (u'보고하고 있다', 'V', [('N', u'보고'), ('V', u'보고하')], [('V', u'보')]),

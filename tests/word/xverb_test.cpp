@@ -109,6 +109,12 @@ TEST_F(Xverb, NounPlusSuffixBeforeAuxiliary)
     EXPECT_EQ(w.cand[j].pos, 'V');
     EXPECT_EQ(w.cand[j].dinf, dicpos_of("T"));
     EXPECT_EQ(w.cand[j].patn, 15);
+    /* a one-syllable noun before 되 keeps the verb reading of the split */
+    fresh_frame(&w);
+    int o = add_cand(&w, "집되어보", 'V', 11, "다");
+    EXPECT_EQ(run(o), 3);
+    EXPECT_EQ(U(w.cand[o].stem), "집되");
+    EXPECT_EQ(w.cand[o].pos, 'V');
     /* no known noun before the suffix: no split at all */
     fresh_frame(&w);
     int k = add_cand(&w, "뷁궯해보", 'V', 11, "다");
