@@ -38,10 +38,21 @@ static const PATTERN_LAYOUT layouts[] = {
     {15, 'V', "XWFEJ"},
 };
 
-static const PATTERN_LAYOUT *find_layout(int patn)
+/* A noun + verbal suffix before an auxiliary (생각 + 하 + 어 + 보): the
+ * head is the noun and the suffix stands as a morpheme of its own. */
+static const PATTERN_LAYOUT noun_aux_layouts[] = {
+    {14, 'n', "STXWFE"},
+    {15, 'n', "STXWFEJ"},
+};
+
+static const PATTERN_LAYOUT *find_layout(const TUK_KWORD *k)
 {
+    if (k->vsfx)
+        for (const PATTERN_LAYOUT &l : noun_aux_layouts)
+            if (l.patn == k->patn)
+                return &l;
     for (const PATTERN_LAYOUT &l : layouts)
-        if (l.patn == patn)
+        if (l.patn == k->patn)
             return &l;
     return nullptr;
 }
@@ -218,7 +229,7 @@ int TUKresultConv(TUK_KWORD *cands, int ci, TUK_TOKEN *recs, int next, TUK_RUNMO
         return write_single_class(k, recs, next, out);
 
     TUK_TOKEN *rec = &recs[next];
-    const PATTERN_LAYOUT *l = find_layout(k->patn);
+    const PATTERN_LAYOUT *l = find_layout(k);
     if (l) {
         start_record(rec, k);
         write_layout(rec, k, l, rm);

@@ -112,22 +112,26 @@ TEST_F(Tokens, VerbPatternsLayOutConnectiveAuxiliaryAndParticle)
     struct Case {
         int patn;
         const char *stem, *josa, *eomi, *stem2;
-        int xomi, pomi;
+        int xomi, pomi, vsfx;
         const char *tags;
         std::vector<std::string> morphs;
     } cases[] = {
-        {11, "먹", "", "다", "", 0, 4, "Vfe", {"먹", "었", "다"}},
-        {12, "먹", "는", "기", "", 0, 0, "Vej", {"먹", "기", "는"}},
-        {14, "먹", "", "다", "보", 0, 0, "VeWe", {"먹", "어", "보", "다"}},
-        {15, "먹", "를", "기", "보", 1, 4, "VeWfej", {"먹", "고", "보", "었", "기", "를"}},
-        {31, "공부", "", "다", "하", 0, 4, "NVfe", {"공부", "하", "었", "다"}},
-        {31, "공부", "는", "기", "하", 0, 0, "NVej", {"공부", "하", "기", "는"}},
+        {11, "먹", "", "다", "", 0, 4, 0, "Vfe", {"먹", "었", "다"}},
+        {12, "먹", "는", "기", "", 0, 0, 0, "Vej", {"먹", "기", "는"}},
+        {14, "먹", "", "다", "보", 0, 0, 0, "VeWe", {"먹", "어", "보", "다"}},
+        {15, "먹", "를", "기", "보", 1, 4, 0, "VeWfej", {"먹", "고", "보", "었", "기", "를"}},
+        /* A noun + verbal suffix before the auxiliary keeps its noun head. */
+        {14, "생각", "", "자", "보", 0, 0, 2, "NteWe", {"생각", "하", "어", "보", "자"}},
+        {15, "생각", "를", "기", "보", 1, 0, 2, "NteWej", {"생각", "하", "고", "보", "기", "를"}},
+        {31, "공부", "", "다", "하", 0, 4, 0, "NVfe", {"공부", "하", "었", "다"}},
+        {31, "공부", "는", "기", "하", 0, 0, 0, "NVej", {"공부", "하", "기", "는"}},
     };
     for (const Case &c : cases) {
         SetUp();
         TUK_KWORD &k = add(c.patn, c.stem, c.josa, c.eomi, c.stem2);
         k.xomi = (unsigned char)c.xomi;
         k.pomi = (unsigned char)c.pomi;
+        k.vsfx = (unsigned char)c.vsfx;
         ASSERT_EQ(convert(), 1) << c.patn;
         const TUK_TOKEN &r = tw.rec[0];
         EXPECT_EQ(tags_of(r), c.tags) << c.patn;
@@ -363,7 +367,7 @@ TEST_F(Tokens, DividedStemLeavesRoomForTheWholeTail)
         TUK_KWORD &k = add(c.patn, stem.c_str(), "를", "다", "보");
         k.pos2 = c.pos2;
         k.nsfx = 1;
-        k.vsfx = 2;
+        k.vsfx = c.patn == 15 ? 0 : 2;    /* a suffix on 15 makes a noun head */
         k.pomi = 4;
         ASSERT_EQ(convert(), 1);
         const TUK_TOKEN &r = tw.rec[0];
