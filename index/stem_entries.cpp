@@ -148,6 +148,45 @@ static void trim_short_stem(TUK_KWORD *r, int len, int kmark)
         r->stem[len - 1] = '\0';
 }
 
+static bool is_dictionary_noun(const TUK_KWORD *r)
+{
+    return r->pos == 'N' && r->dinf != 0 && r->dinf != 10;
+}
+
+/* Reading b, of the same word, is a noun + particle or a noun + copula +
+ * ending whose noun begins the uncut form stem; the rest of the word is
+ * then its particle or ending. Only the noun is compared: the particle
+ * stands normalised by now (랑 as 이랑), and the copula shares its
+ * syllable with the ending. */
+static bool is_noun_plus_tail_of(const TUK_KWORD *b, const char *stem)
+{
+    size_t n = strnlen(b->stem, sizeof b->stem);
+    if (n == 0 || n >= strlen(stem) || memcmp(b->stem, stem, n) != 0)
+        return false;
+    if (b->patn == 2)
+        return b->josa[0] != '\0';
+    return (b->patn == 3 || b->patn == 4) && b->vsfx == 1;
+}
+
+/* A whole-word reading that no dictionary knows, ranked below a
+ * dictionary noun read with a particle or the copula (학생인, 친구랑), is
+ * that reading left uncut: the particle or the ending would stick to the
+ * term. */
+static bool is_uncut_reading(const TUK_WORD *wf, int i, const TUK_KWORD *r)
+{
+    if (r->patn != 1 || r->pos != 'N' || is_dictionary_noun(r) ||
+        stem_length(r) != word_length(wf))
+        return false;
+    for (int j = 0; j < i; j++) {
+        if (wf->best[j] >= TUK_MAX_CAND)
+            continue;
+        const TUK_KWORD *b = &wf->cand[wf->best[j]];
+        if (is_dictionary_noun(b) && is_noun_plus_tail_of(b, r->stem))
+            return true;
+    }
+    return false;
+}
+
 /* The readings of step 5; returns the new count. */
 static int add_reading_entries(TUK_OUTPUT *ts, int w, TUK_STEM *entries, int n, int nread,
                                int same_tag, TUK_RUNMODE *rm)
@@ -159,6 +198,8 @@ static int add_reading_entries(TUK_OUTPUT *ts, int w, TUK_STEM *entries, int n, 
         if (wf->best[i] >= TUK_MAX_CAND)
             continue;
         TUK_KWORD *r = &wf->cand[wf->best[i]];
+        if (is_uncut_reading(wf, i, r))
+            continue;
         int kmark = get_kmark(r, wf);
         int len = stem_length(r);
         if (kmark == '%' && is_bad_digit_reading(r, len, wf))
