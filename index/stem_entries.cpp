@@ -168,10 +168,12 @@ static bool is_noun_plus_tail_of(const TUK_KWORD *b, const char *stem)
     return (b->patn == 3 || b->patn == 4) && b->vsfx == 1;
 }
 
-/* A whole-word reading that no dictionary knows, ranked below a
- * dictionary noun read with a particle or the copula (학생인, 친구랑), is
- * that reading left uncut: the particle or the ending would stick to the
- * term. */
+/* A whole-word reading that no dictionary knows, ranked below a noun
+ * read with a particle or the copula (학생인, 친구랑, 확진자가), is that
+ * reading left uncut: the particle or the ending would stick to the term.
+ * After a guessed noun the form alone cannot tell a whole noun ending in
+ * a syllable such as 도 or 의 from the noun + particle, but the particle
+ * is by far the commoner, so the better-ranked cut reading decides. */
 static bool is_uncut_reading(const TUK_WORD *wf, int i, const TUK_KWORD *r)
 {
     if (r->patn != 1 || r->pos != 'N' || is_dictionary_noun(r) ||
@@ -181,7 +183,7 @@ static bool is_uncut_reading(const TUK_WORD *wf, int i, const TUK_KWORD *r)
         if (wf->best[j] >= TUK_MAX_CAND)
             continue;
         const TUK_KWORD *b = &wf->cand[wf->best[j]];
-        if (is_dictionary_noun(b) && is_noun_plus_tail_of(b, r->stem))
+        if (b->pos == 'N' && is_noun_plus_tail_of(b, r->stem))
             return true;
     }
     return false;
