@@ -189,6 +189,25 @@ static bool is_uncut_reading(const TUK_WORD *wf, int i, const TUK_KWORD *r)
     return false;
 }
 
+/* A one-syllable noun ranked below an adverb, determiner or
+ * interjection of the same letters (한 after the determiner 한) is that
+ * word read again as a noun: too short to stand against the better
+ * reading. */
+static bool is_short_noun_again(const TUK_WORD *wf, int i, const TUK_KWORD *r, int kmark)
+{
+    if (kmark != '1')
+        return false;
+    for (int j = 0; j < i; j++) {
+        if (wf->best[j] >= TUK_MAX_CAND)
+            continue;
+        const TUK_KWORD *b = &wf->cand[wf->best[j]];
+        int t = get_kmark(b, wf);
+        if ((t == 'a' || t == 'd' || t == 'i') && strcmp(b->stem, r->stem) == 0)
+            return true;
+    }
+    return false;
+}
+
 /* The readings of step 5; returns the new count. */
 static int add_reading_entries(TUK_OUTPUT *ts, int w, TUK_STEM *entries, int n, int nread,
                                int same_tag, TUK_RUNMODE *rm)
@@ -204,6 +223,8 @@ static int add_reading_entries(TUK_OUTPUT *ts, int w, TUK_STEM *entries, int n, 
             continue;
         int kmark = get_kmark(r, wf);
         int len = stem_length(r);
+        if (is_short_noun_again(wf, i, r, kmark))
+            continue;
         if (kmark == '%' && is_bad_digit_reading(r, len, wf))
             continue;
         if (rm->Query == 1 && is_query_skip(wf, i, r, len))

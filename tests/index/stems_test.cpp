@@ -377,6 +377,19 @@ TEST(StemEntries, WholeWordKeptWhenNoCutReadingIsBetter)
     EXPECT_EQ(entries_of_table(&rm), want);
 }
 
+TEST(StemEntries, OneSyllableNounAfterADeterminerOfTheSameLetters)
+{
+    clear_table();
+    set_word(0, "한", 'S', {{"한", 'D', 21, 10, 95}, {"하", 'V', 11, 24}, {"한", 'N', 1, 27}});
+    // A longer noun, or one ranked first, stands.
+    set_word(1, "반면", 'S', {{"반면", 'B', 21, 10, 94}, {"반면", 'N', 1, 20}});
+    set_word(2, "한이", 'S', {{"한", 'N', 2, 20, 1, 0, 0, 0, "", "이"}, {"한", 'D', 21, 30, 95}});
+    TUK_RUNMODE rm = index_record();
+    std::vector<Entry> want = {{0, 'd', "한"}, {0, 'V', "하"},  {1, 'a', "반면"},
+                               {1, 'N', "반면"}, {2, '1', "한"}, {2, 'd', "한"}};
+    EXPECT_EQ(entries_of_table(&rm), want);
+}
+
 TEST(StemEntries, WordItselfAndHanja)
 {
     clear_table();
