@@ -1,8 +1,11 @@
 /*
  * Stem entries of one analysed word: the word itself and symbol words as
  * entries, then the ranked readings that pass the noun exclusion levels,
- * the phrase filter and the stem checks, each under its tag. The entries
- * point into the sentence table; at most TUK_MAX_STEMS are made.
+ * the phrase filter and the stem checks, each under its tag. A reading
+ * that only repeats a better-ranked one (the word uncut after its noun +
+ * particle, a one-syllable noun after a determiner of its letters) gives
+ * none. The entries point into the sentence table; at most TUK_MAX_STEMS
+ * are made.
  */
 #include <string.h>
 
@@ -148,6 +151,7 @@ static void trim_short_stem(TUK_KWORD *r, int len, int kmark)
         r->stem[len - 1] = '\0';
 }
 
+/* A noun reading with dictionary information of its own (not derived). */
 static bool is_dictionary_noun(const TUK_KWORD *r)
 {
     return r->pos == 'N' && r->dinf != 0 && r->dinf != 10;
