@@ -94,6 +94,15 @@ static int gate_by_tag(const TUK_STEM *e, const TUK_RUNMODE *rm)
     }
 }
 
+/* The stems of verbs, adverbs, determiners, interjections and
+ * single-class words. The stopwords that keep a term as 'S' are nouns: a
+ * verb stem such as 낮 or 피 spelt like one is no stopword and passes by
+ * its own tag. */
+static bool is_other_class_tag(int tag)
+{
+    return tag == 'V' || tag == 'W' || tag == 'a' || tag == 'd' || tag == 'i';
+}
+
 extern "C" int is_key_OK(TUK_STEM *entries, int k, TUK_RUNMODE *rm)
 {
     TUK_STEM *e = &entries[k];
@@ -103,6 +112,8 @@ extern "C" int is_key_OK(TUK_STEM *entries, int k, TUK_RUNMODE *rm)
         switch (is_stopword_TUK(marked)) {
         case TUK_STOP_KEEP_S:
         case TUK_STOP_KEEP_1:
+            if (is_other_class_tag((unsigned char)e->tag))
+                break;
             e->tag = 'S';
             return 'S';
         case TUK_STOP_REMOVE_0:
@@ -115,12 +126,18 @@ extern "C" int is_key_OK(TUK_STEM *entries, int k, TUK_RUNMODE *rm)
     return gate_by_tag(e, rm);
 }
 
+/* Only an earlier entry that the gate kept can make entry k a repeat: an
+ * entry that gave no record (an adverb reading under the defaults, say)
+ * must not take the noun term of the same spelling with it, or a word's
+ * terms would depend on whether a record was written before it. */
 extern "C" int exist_indexterm(TUK_STEM *entries, int k, TUK_RUNMODE *rm)
 {
     const TUK_STEM *e = &entries[k];
     for (int j = k - 1; j >= 0 && entries[j].wno == e->wno; j--) {
         if (entries[j].tag == 'I')
             return 0;
+        if (!gate_by_tag(&entries[j], rm))
+            continue;
         if (strcmp(entries[j].term, e->term) == 0 &&
             (rm->RemoveDupStemsForDiffPOS == 1 || entries[j].tag == e->tag))
             return 1;

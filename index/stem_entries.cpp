@@ -1,8 +1,11 @@
 /*
  * Stem entries of one analysed word: the word itself and symbol words as
  * entries, then the ranked readings that pass the noun exclusion levels,
- * the phrase filter and the stem checks, each under its tag. The entries
- * point into the sentence table; at most TUK_MAX_STEMS are made.
+ * the phrase filter and the stem checks, each under its tag. A reading
+ * that only repeats a better-ranked one (the word uncut after its noun +
+ * particle, a one-syllable noun after a determiner of its letters) gives
+ * none. The entries point into the sentence table; at most TUK_MAX_STEMS
+ * are made.
  */
 #include <string.h>
 
@@ -148,6 +151,67 @@ static void trim_short_stem(TUK_KWORD *r, int len, int kmark)
         r->stem[len - 1] = '\0';
 }
 
+/* A noun reading with dictionary information of its own (not derived). */
+static bool is_dictionary_noun(const TUK_KWORD *r)
+{
+    return r->pos == 'N' && r->dinf != 0 && r->dinf != 10;
+}
+
+/* Reading b, of the same word, is a noun + particle or a noun + copula +
+ * ending whose noun begins the uncut form stem; the rest of the word is
+ * then its particle or ending. Only the noun is compared: the particle
+ * stands normalised by now (랑 as 이랑), and the copula shares its
+ * syllable with the ending. */
+static bool is_noun_plus_tail_of(const TUK_KWORD *b, const char *stem)
+{
+    size_t n = strnlen(b->stem, sizeof b->stem);
+    if (n == 0 || n >= strlen(stem) || memcmp(b->stem, stem, n) != 0)
+        return false;
+    if (b->patn == 2)
+        return b->josa[0] != '\0';
+    return (b->patn == 3 || b->patn == 4) && b->vsfx == 1;
+}
+
+/* A whole-word reading that no dictionary knows, ranked below a noun
+ * read with a particle or the copula (학생인, 친구랑, 확진자가), is that
+ * reading left uncut: the particle or the ending would stick to the term.
+ * After a guessed noun the form alone cannot tell a whole noun ending in
+ * a syllable such as 도 or 의 from the noun + particle, but the particle
+ * is by far the commoner, so the better-ranked cut reading decides. */
+static bool is_uncut_reading(const TUK_WORD *wf, int i, const TUK_KWORD *r)
+{
+    if (r->patn != 1 || r->pos != 'N' || is_dictionary_noun(r) ||
+        stem_length(r) != word_length(wf))
+        return false;
+    for (int j = 0; j < i; j++) {
+        if (wf->best[j] >= TUK_MAX_CAND)
+            continue;
+        const TUK_KWORD *b = &wf->cand[wf->best[j]];
+        if (b->pos == 'N' && is_noun_plus_tail_of(b, r->stem))
+            return true;
+    }
+    return false;
+}
+
+/* A one-syllable noun ranked below an adverb, determiner or
+ * interjection of the same letters (한 after the determiner 한) is that
+ * word read again as a noun: too short to stand against the better
+ * reading. */
+static bool is_short_noun_again(const TUK_WORD *wf, int i, const TUK_KWORD *r, int kmark)
+{
+    if (kmark != '1')
+        return false;
+    for (int j = 0; j < i; j++) {
+        if (wf->best[j] >= TUK_MAX_CAND)
+            continue;
+        const TUK_KWORD *b = &wf->cand[wf->best[j]];
+        int t = get_kmark(b, wf);
+        if ((t == 'a' || t == 'd' || t == 'i') && strcmp(b->stem, r->stem) == 0)
+            return true;
+    }
+    return false;
+}
+
 /* The readings of step 5; returns the new count. */
 static int add_reading_entries(TUK_OUTPUT *ts, int w, TUK_STEM *entries, int n, int nread,
                                int same_tag, TUK_RUNMODE *rm)
@@ -159,8 +223,12 @@ static int add_reading_entries(TUK_OUTPUT *ts, int w, TUK_STEM *entries, int n, 
         if (wf->best[i] >= TUK_MAX_CAND)
             continue;
         TUK_KWORD *r = &wf->cand[wf->best[i]];
+        if (is_uncut_reading(wf, i, r))
+            continue;
         int kmark = get_kmark(r, wf);
         int len = stem_length(r);
+        if (is_short_noun_again(wf, i, r, kmark))
+            continue;
         if (kmark == '%' && is_bad_digit_reading(r, len, wf))
             continue;
         if (rm->Query == 1 && is_query_skip(wf, i, r, len))

@@ -171,6 +171,28 @@ TEST(KeyGate, StopwordsRemoveOrMarkTerms)
     EXPECT_EQ(write(f, &rm), want);
 }
 
+TEST(KeyGate, StopwordsThatKeepATermAreNouns)
+{
+    TUK_RUNMODE rm = index_record();
+    std::string dir = temp_stopwords(ksc("1피\n1낮\n*모두\n0하\n"));
+    snprintf(rm.DicDirPath, sizeof rm.DicDirPath, "%s", dir.c_str());
+    snprintf(rm.StopDicName, sizeof rm.StopDicName, "stopword.dic");
+    ASSERT_EQ(load_stopdic(&rm), 0);
+    rm.UseStopwordDic = 1;
+    Entries e;
+    e.add(0, '1', "피");   // the noun: kept as S
+    e.add(1, 'V', "피");   // the verb passes by its own tag
+    e.add(2, 'V', "낮");
+    e.add(3, 'a', "모두");
+    e.add(4, 'V', "하");   // a stopword that removes still removes a verb
+    std::vector<Key> want = {{0, 'S', "피"}};
+    EXPECT_EQ(write(e, &rm), want);
+    rm.ExtractAllStems = 2;
+    want = {{0, 'S', "피"}, {1, 'V', "피"}, {2, 'V', "낮"}, {3, 'a', "모두"}};
+    EXPECT_EQ(write(e, &rm), want);
+    EXPECT_EQ(e.list[4].tag, 'X');
+}
+
 TEST(KeyGate, MarkedCopyOfTheLongestTermFits)
 {
     TUK_RUNMODE rm = index_record();
@@ -222,6 +244,34 @@ TEST(KeyList, DuplicatesWithinAWord)
     rm.AddWordItself = 1;
     rm.RemoveDupStemsForDiffPOS = 1;
     EXPECT_EQ(exist_indexterm(f.list.data(), 2, &rm), 0);
+    EXPECT_EQ(exist_indexterm(f.list.data(), 1, &rm), 1);
+}
+
+TEST(KeyList, RepeatsAreJudgedByEntriesThatGaveARecord)
+{
+    // An adverb reading that the defaults drop does not take the noun of
+    // the same letters with it, whether or not a record came before.
+    TUK_RUNMODE rm = index_record();
+    for (bool before : {false, true}) {
+        Entries e;
+        if (before)
+            e.add(0, 'N', "온순");
+        else
+            e.add(0, 'V', "크");
+        e.add(1, 'a', "반면");
+        e.add(1, 'N', "반면");
+        std::vector<Key> got = write(e, &rm);
+        ASSERT_FALSE(got.empty());
+        EXPECT_EQ(got.back(), (Key{1, 'N', "반면"})) << before;
+        EXPECT_EQ(exist_indexterm(e.list.data(), 2, &rm), 0);
+    }
+    // Kept, the adverb is the term and the noun repeats it.
+    rm.ExtractAllStems = 2;
+    Entries f;
+    f.add(0, 'a', "반면");
+    f.add(0, 'N', "반면");
+    std::vector<Key> want = {{0, 'a', "반면"}};
+    EXPECT_EQ(write(f, &rm), want);
     EXPECT_EQ(exist_indexterm(f.list.data(), 1, &rm), 1);
 }
 

@@ -340,6 +340,56 @@ TEST(StemEntries, SameTermOnceUnlessTagsDiffer)
     EXPECT_EQ(entries_of_table(&rm), want);
 }
 
+TEST(StemEntries, UncutWholeWordAfterANounWithItsTail)
+{
+    // Reading fields: stem, pos, patn, score, dinf, nsfx, vsfx, pos2, eomi, josa.
+    clear_table();
+    set_word(0, "학생인", 'S',
+             {{"학생", 'N', 3, 19, 1, 0, 1, 0, "ㄴ"}, {"학생인", 'N', 1, 70, 0}});
+    set_word(1, "친구랑", 'S',
+             {{"친구", 'N', 1, 20, 1, 5}, {"친구", 'N', 2, 24, 1, 0, 0, 0, "", "이랑"},
+              {"친구랑", 'N', 1, 40, 10}});
+    // A guessed noun + particle decides as well.
+    set_word(2, "확진자가", 'W',
+             {{"확진자", 'N', 2, 45, 0, 0, 0, 0, "", "가"}, {"확진자가", 'N', 1, 53, 10, 0, 0, 'C'}});
+    TUK_RUNMODE rm = index_record();
+    std::vector<Entry> want = {{0, 'N', "학생"}, {1, 'N', "친구"}, {2, 'K', "확진자"}};
+    EXPECT_EQ(entries_of_table(&rm), want);
+}
+
+TEST(StemEntries, WholeWordKeptWhenNoCutReadingIsBetter)
+{
+    clear_table();
+    // Ranked first, the whole word stands.
+    set_word(0, "이상의", 'S',
+             {{"이상의", 'N', 1, 20, 10}, {"이상", 'N', 2, 35, 2, 0, 0, 0, "", "의"}});
+    // A dictionary word whole is no uncut reading.
+    set_word(1, "사이다", 'S',
+             {{"사이", 'N', 3, 20, 1, 0, 1, 0, "다"}, {"사이다", 'N', 1, 25, 1}});
+    // The better reading is a noun + suffix, not + particle or copula.
+    set_word(2, "학생들", 'S', {{"학생", 'N', 1, 20, 1, 1}, {"학생들", 'N', 1, 40, 0}});
+    // A verb reading of the same letters is no noun with its tail.
+    set_word(3, "가다가", 'W', {{"가", 'V', 11, 20}, {"가다가", 'N', 1, 53, 0}});
+    TUK_RUNMODE rm = index_record();
+    std::vector<Entry> want = {{0, 'K', "이상의"}, {0, 'N', "이상"},   {1, 'N', "사이"},
+                               {1, 'N', "사이다"}, {2, 'N', "학생"},   {2, 'K', "학생들"},
+                               {3, 'V', "가"},     {3, 'K', "가다가"}};
+    EXPECT_EQ(entries_of_table(&rm), want);
+}
+
+TEST(StemEntries, OneSyllableNounAfterADeterminerOfTheSameLetters)
+{
+    clear_table();
+    set_word(0, "한", 'S', {{"한", 'D', 21, 10, 95}, {"하", 'V', 11, 24}, {"한", 'N', 1, 27}});
+    // A longer noun, or one ranked first, stands.
+    set_word(1, "반면", 'S', {{"반면", 'B', 21, 10, 94}, {"반면", 'N', 1, 20}});
+    set_word(2, "한이", 'S', {{"한", 'N', 2, 20, 1, 0, 0, 0, "", "이"}, {"한", 'D', 21, 30, 95}});
+    TUK_RUNMODE rm = index_record();
+    std::vector<Entry> want = {{0, 'd', "한"}, {0, 'V', "하"},  {1, 'a', "반면"},
+                               {1, 'N', "반면"}, {2, '1', "한"}, {2, 'd', "한"}};
+    EXPECT_EQ(entries_of_table(&rm), want);
+}
+
 TEST(StemEntries, WordItselfAndHanja)
 {
     clear_table();
