@@ -35,7 +35,10 @@ int bubble_sort_aspdata(char **entries, int count);
 int conv_blank2locstring(int count);
 /* Index in [low, high) of the entry whose key begins text, or -1. */
 int bsearch_substring(const char *text, char **entries, int low, int high);
-/* Writes the list in the fixed layout; 0, or -1 when it cannot be written. */
+/* Replaces the file at path with the list in the fixed layout, through a
+ * new file of its own renamed over it, keeping the file's owner, group and
+ * mode; a path that is a link or has a second hard link is not replaced.
+ * 0, or -1 when nothing was written. */
 int save_sorted_data(const char *path, char **entries, int count);
 /* Reads a whole regular file (at most its first TUK_TEXT_READ_MAX bytes)
  * into a new NUL-terminated buffer (free() it); null when it cannot be

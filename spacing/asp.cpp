@@ -1,39 +1,22 @@
 /*
  * The spacing correction list tuk-asp.dic: loaded whole into one buffer
  * the entries point into, sorted by key, rewritten in a fixed layout when
- * it was found unsorted (and only from a whole, clean read, so that no
- * line is ever lost), and applied over the marks of a blank-free text.
+ * it was found unsorted (only from a whole, clean read, so that no line
+ * is ever lost; how the file is replaced is in asp_file.cpp), and applied
+ * over the marks of a blank-free text.
  */
+#include <fcntl.h>
 #include <stdint.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 
+#include "asp_internal.h"
 #include "tuk_asp.h"
-#include "tuk_infile.h"
 
 char *AspData[TUK_ASP_SLOTS];
-
-/* The comment block that opens the rewritten file (EUC-KR bytes). */
-static const char *const asp_header[] = {
-    ";-------------- \xC0\xDA\xB5\xBF \xB6\xE7\xBE\xEE\xBE\xB2\xB1\xE2 \xB1\xB3\xC1\xA4 \xB5\xA5\xC0\xCC\xC5\xCD \xC0\xDB\xBC\xBA \xB9\xE6\xB9\xFD --------------\n" /* ;-------------- 자동 띄어쓰기 교정 데이터 작성 방법 --------------\n */,
-    ";\n",
-    "; 1. \"\xB6\xE7\xBE\xEE\xBE\xB4 \xB5\xA5\xC0\xCC\xC5\xCD\" + \xB3\xA1\xC7\xA5\xBD\xC3($)\n" /* ; 1. \"띄어쓴 데이터\" + 끝표시($)\n */,
-    ";\t--> If there is no '$', it is ignored!\n",
-    "; 2. \"\xBA\xD9\xBF\xA9\xBE\xB4 \xB5\xA5\xC0\xCC\xC5\xCD\" + \xB0\xF8\xB9\xE9\xC0\xA7\xC4\xA1\xC1\xA4\xBA\xB8(\xB9\xD9\xC0\xCC\xC6\xAE\xC0\xA7\xC4\xA1)\n" /* ; 2. \"붙여쓴 데이터\" + 공백위치정보(바이트위치)\n */,
-    ";\te.g. \"\xC0\xFA\xC7\xAA\xB8\xA5\xC3\xCA\xBF\xF8 26\", \"\xB4\xC2\xB9\xE6\xB9\xFD 2\"\n" /* ;\te.g. \"저푸른초원 26\", \"는방법 2\"\n */,
-    ";\t10 \xC0\xCC\xBB\xF3\xC0\xC7 \xC0\xA7\xC4\xA1\xB4\xC2 \xBE\xC6\xBD\xBA\xC5\xB0\xB0\xAA \xBC\xF8\xBC\xAD '1/2/.../9/:/;/</=/>/?/@/A'.\n" /* ;\t10 이상의 위치는 아스키값 순서 '1/2/.../9/:/;/</=/>/?/@/A'.\n */,
-    "; \xBA\xD9\xBF\xA9\xBE\xB4\xB5\xA5\xC0\xCC\xC5\xCD\xBF\xCD \xB0\xF8\xB9\xE9\xC0\xA7\xC4\xA1\xC1\xA4\xBA\xB8\xC0\xC7 delimiter\xB4\xC2 ' ' or '\t'.\n\n" /* ; 붙여쓴데이터와 공백위치정보의 delimiter는 ' ' or '<TAB>'.\n\n */,
-    ";<\xC2\xFC\xB0\xED> \xBC\xD2\xC6\xC3\xC0\xCC \xBE\xC8 \xB5\xC8 \xB5\xA5\xC0\xCC\xC5\xCD\xB0\xA1 \xB9\xDF\xB0\xDF\xB5\xC7\xB8\xE9 \xBC\xD2\xC6\xC3\xC7\xD1 \xC8\xC4\xBF\xA1 \xB1\xD7 \xB0\xE1\xB0\xFA\xB8\xA6 tuk-cnn.dic\xBF\xA1\n" /* ;<참고> 소팅이 안 된 데이터가 발견되면 소팅한 후에 그 결과를 tuk-cnn.dic에\n */,
-    ";   overwrite\xC7\xD4. -> \xB5\xA5\xC0\xCC\xC5\xCD\xB4\xC2 2\xB9\xF8 \xC6\xF7\xB8\xCB\xC0\xB8\xB7\xCE \xC0\xFA\xC0\xE5\xB5\xC7\xB0\xED ';' \xB6\xF3\xC0\xCE\xC0\xBA \xBB\xE8\xC1\xA6\xB5\xCA.\n" /* ;   overwrite함. -> 데이터는 2번 포맷으로 저장되고 ';' 라인은 삭제됨.\n */,
-    ";<\xC1\xD6\xC0\xC7> \xC0\xBD\xC0\xFD\xB0\xA3 \xB1\xB8\xBA\xD0\xC0\xDA\xB7\xCE \xB0\xF8\xB9\xE9\xC0\xBB 2\xB0\xB3 \xC0\xCC\xBB\xF3 \xB3\xD6\xC0\xB8\xB8\xE9 \xBE\xC8\xB5\xCA.\n" /* ;<주의> 음절간 구분자로 공백을 2개 이상 넣으면 안됨.\n */,
-};
-static const char asp_rule[] =
-    ";-----------------------------------------------------------------\n";
 
 static int asp_count(void)
 {
@@ -43,11 +26,6 @@ static int asp_count(void)
 static void set_asp_count(int n)
 {
     AspData[0] = (char *)(intptr_t)n;
-}
-
-static const char *entry_positions(const char *entry)
-{
-    return entry + strlen(entry) + 1;
 }
 
 static int is_break(int c)
@@ -83,33 +61,6 @@ static char *next_entry_line(char *p, const char *end)
 extern "C" char *move_to_next_line(char *p)
 {
     return next_entry_line(p, p + strlen(p));
-}
-
-/* Reads the whole file into a new buffer of its length + 1, terminated.
- * *whole is 1 when every byte the file holds was read. */
-static char *read_list_file(const char *path, long *len, int *whole)
-{
-    long size = 0;
-    FILE *f = tuk_open_input(path, TUK_TEXT_READ_MAX, &size);
-    if (!f)
-        return nullptr;
-    long want = size < TUK_TEXT_READ_MAX ? size : TUK_TEXT_READ_MAX;
-    char *buf = (char *)malloc((size_t)want + 1);
-    if (buf) {
-        size_t got = fread(buf, 1, (size_t)want, f);
-        buf[got] = 0;
-        *len = (long)got;
-        *whole = (long)got == size;
-    }
-    fclose(f);
-    return buf;
-}
-
-extern "C" char *load_aspdic_file(const char *path)
-{
-    long len = 0;
-    int whole = 0;
-    return read_list_file(path, &len, &whole);
 }
 
 /* Splits the buffer after its first line into NUL-terminated entry lines
@@ -211,40 +162,6 @@ extern "C" int bubble_sort_aspdata(char **entries, int count)
     return 1;
 }
 
-/* Flushes the new file to the disk, with the old file's permissions, so
- * that the rename never leaves a short or empty list in its place. */
-static int finish_new_file(FILE *f, const char *path)
-{
-    struct stat st;
-    int failed = fflush(f) != 0 || ferror(f);
-    if (!failed && stat(path, &st) == 0)
-        fchmod(fileno(f), st.st_mode & 07777);
-    if (!failed && fsync(fileno(f)) != 0)
-        failed = 1;
-    return fclose(f) != 0 || failed;
-}
-
-extern "C" int save_sorted_data(const char *path, char **entries, int count)
-{
-    char tmp[1100];
-    if (!path || snprintf(tmp, sizeof tmp, "%s.tmp", path) >= (int)sizeof tmp)
-        return -1;
-    FILE *f = fopen(tmp, "wb");
-    if (!f)
-        return -1;
-    for (const char *line : asp_header)
-        fputs(line, f);
-    fputs(asp_rule, f);
-    for (int i = 0; i < count; i++)
-        fprintf(f, "%s\t%s\n", entries[i], entry_positions(entries[i]));
-    fputs(asp_rule, f);
-    if (finish_new_file(f, path) || rename(tmp, path) != 0) {
-        remove(tmp);
-        return -1;
-    }
-    return 0;
-}
-
 extern "C" void free_aspdata(void)
 {
     free(AspData[TUK_ASP_BUFFER_SLOT]);
@@ -252,36 +169,56 @@ extern "C" void free_aspdata(void)
     set_asp_count(0);
 }
 
-/* The file still has the length that was read: nothing was added
- * to it while it was loaded. */
-static int unchanged_on_disk(const char *path, long len)
+/* Lays the read into the list: the entries of buf in slots 1 onward,
+ * unsorted yet. Returns their number; *complete says whether they are
+ * every line of the whole, unchanged file, the only list a rewrite may
+ * be made from, or lines would be lost for good. */
+static int lay_out_entries(struct AspRead *r, int *complete)
 {
-    struct stat st;
-    return stat(path, &st) == 0 && S_ISREG(st.st_mode) && (long)st.st_size == len;
+    free(AspData[TUK_ASP_BUFFER_SLOT]);
+    AspData[TUK_ASP_BUFFER_SLOT] = r->buf;
+    *complete = r->whole && r->stable && !memchr(r->buf, 0, (size_t)r->len);
+    int lines = split_entry_lines(r->buf, r->len, complete);
+    int n = conv_blank2locstring(lines);
+    if (n < lines)
+        *complete = 0;
+    return n;
+}
+
+/* The list was found unsorted: rewrite it sorted, unless it is a link,
+ * another process is at it, or it changed. Under the lock the file is
+ * read again by its name, since another process may have just replaced
+ * it; the entries of the latest read are the list. Returns their number. */
+static int rewrite_sorted(const char *path, const struct stat *read, int n)
+{
+    struct AspFolder dir;
+    if (asp_open_folder(path, &dir) == 0 && asp_still_as_read(&dir, read) &&
+        asp_lock_folder(&dir) == 0) {
+        struct AspRead again;
+        if (asp_read_file(dir.fd, dir.name, 1, &again) == 0) {
+            int complete = 0;
+            n = lay_out_entries(&again, &complete);
+            if (bubble_sort_aspdata(&AspData[1], n) && complete && again.st.st_nlink == 1)
+                asp_replace_list(&dir, &AspData[1], n, &again.st);
+        }
+    }
+    asp_close_folder(&dir);
+    return n;
 }
 
 extern "C" int load_aspdata(const char *path)
 {
     free_aspdata();
-    long len = 0;
-    int whole = 0;
-    char *buf = read_list_file(path, &len, &whole);
-    if (!buf)
+    struct AspRead r;
+    if (asp_read_file(AT_FDCWD, path, 0, &r) != 0)
         return -1;
-    AspData[TUK_ASP_BUFFER_SLOT] = buf;
-    /* The rewrite replaces the file: it is made only from a list that
-     * holds every line of it, or lines would be lost for good. */
-    int complete = whole && !memchr(buf, 0, (size_t)len);
-    int lines = split_entry_lines(buf, len, &complete);
-    int n = conv_blank2locstring(lines);
-    if (n < lines)
-        complete = 0;
-    if (bubble_sort_aspdata(&AspData[1], n) && complete && unchanged_on_disk(path, len))
-        save_sorted_data(path, &AspData[1], n);
+    int complete = 0;
+    int n = lay_out_entries(&r, &complete);
+    if (bubble_sort_aspdata(&AspData[1], n) && complete && r.st.st_nlink == 1)
+        n = rewrite_sorted(path, &r.st, n);
     set_asp_count(n);
     return 0;
 }
-
 extern "C" int bsearch_substring(const char *text, char **entries, int low, int high)
 {
     while (low < high) {
@@ -335,7 +272,7 @@ extern "C" int bsearch_aspdata(const char *text, char *marks)
     const char *key = AspData[1 + found];
     int k = (int)strlen(key);
     char first = marks[0];
-    conv_spdata(entry_positions(key), marks, k);
+    conv_spdata(asp_entry_positions(key), marks, k);
     clear_inner_marks(key, marks, k);
     if (first == 'A')
         marks[0] = 'A';

@@ -314,5 +314,136 @@ class OutsideFiles(unittest.TestCase):
             shutil.rmtree(top, ignore_errors=True)
 
 
+class CorrectionListRewrite(unittest.TestCase):
+    """Opens with letter A meet an unsorted correction list, as the worker
+    processes of a search service do on one dictionary folder: the list in
+    place is always whole, and the rewrite touches no name but its own."""
+
+    ENTRIES = 3000
+    RULE = ';' + '-' * 65 + '\n'
+
+    def setUp(self):
+        self.dic = Dicdir()
+        self.list = os.path.join(self.dic.path, 'tuk-asp.dic')
+        keys = ['k%05d' % i for i in range(self.ENTRIES)]
+        self.unsorted = '; first line\n' + ''.join(k + ' 1\n' for k in reversed(keys))
+        with open(os.path.join(os.environ['TUK_REAL_XDIC'], 'tuk-asp.dic'), 'rb') as f:
+            shipped = f.read()
+        head = shipped[:shipped.index(self.RULE) + len(self.RULE)]
+        self.sorted = head + ''.join(k + '\t1\n' for k in keys) + self.RULE
+
+    def tearDown(self):
+        self.dic.remove()
+
+    def put_unsorted(self):
+        seed = os.path.join(self.dic.path, 'seed')
+        with open(seed, 'wb') as f:
+            f.write(self.unsorted)
+        os.rename(seed, self.list)
+
+    def read(self, path=None):
+        with open(path or self.list, 'rb') as f:
+            return f.read()
+
+    def names(self):
+        return sorted(os.listdir(self.dic.path))
+
+    def assert_holds(self, path, want, what):
+        # The lists are long: name the difference, not the bytes.
+        got = self.read(path)
+        self.assertTrue(got == want, '%s: %d bytes, not the %d expected' %
+                        (what, len(got), len(want)))
+
+    def fork(self, body):
+        pid = os.fork()
+        if pid == 0:
+            code = 1
+            try:
+                code = body()
+            finally:
+                os._exit(code)
+        return pid
+
+    def wait(self, pid):
+        return os.waitpid(pid, 0)[1]
+
+    def open_and_close(self):
+        h = self.dic.open('A')
+        if h is None:
+            return 2
+        _tuk.tuk_close_index(h)
+        return 0
+
+    def test_many_opens_at_once_keep_the_list_whole(self):
+        rounds, loaders = 40, 4
+        stop = os.path.join(tempfile.mkdtemp(prefix='tuk_py_'), 'stop')
+        counts_r, counts_w = os.pipe()
+
+        def reader():
+            os.close(counts_r)
+            reads = short = 0
+            while not os.path.exists(stop):
+                got = self.read()
+                reads += 1
+                if got != self.unsorted and got != self.sorted:
+                    short += 1
+            os.write(counts_w, '%d %d' % (reads, short))
+            return 0
+
+        self.put_unsorted()
+        rpid = self.fork(reader)
+        os.close(counts_w)
+        failed_opens = left_unsorted = 0
+        for r in range(rounds):
+            self.put_unsorted()
+            pids = [self.fork(self.open_and_close) for i in range(loaders)]
+            failed_opens += sum(1 for pid in pids if self.wait(pid) != 0)
+            if self.read() != self.sorted:
+                left_unsorted += 1
+        open(stop, 'w').close()
+        self.assertEqual(self.wait(rpid), 0)
+        reads, short = map(int, os.read(counts_r, 100).split())
+        os.close(counts_r)
+        shutil.rmtree(os.path.dirname(stop), ignore_errors=True)
+        self.assertEqual(short, 0, 'reads of a short list, of %d' % reads)
+        self.assertEqual(failed_opens, 0)
+        self.assertEqual(left_unsorted, 0)
+        self.assertNotIn('tuk-asp.dic.tmp', ' '.join(self.names()))
+
+    def test_names_at_the_old_temporary_name_are_left_alone(self):
+        tmp = self.list + '.tmp'
+        victim = os.path.join(self.dic.path, 'victim')
+        for make in [lambda: os.symlink('victim', tmp),
+                     lambda: open(tmp, 'wb').write('keep me\n')]:
+            with open(victim, 'wb') as f:
+                f.write('not a list\n')
+            make()
+            before = (os.readlink(tmp) if os.path.islink(tmp) else self.read(tmp))
+            self.put_unsorted()
+            self.assertEqual(self.open_and_close(), 0)
+            self.assert_holds(None, self.sorted, 'the list')
+            self.assertFalse(os.path.islink(self.list))
+            self.assertEqual(os.readlink(tmp) if os.path.islink(tmp) else self.read(tmp),
+                             before)
+            self.assertEqual(self.read(victim), 'not a list\n')
+            os.remove(tmp)
+
+    def test_a_linked_list_is_sorted_in_memory_only(self):
+        other = os.path.join(self.dic.path, 'other.dic')
+        for make in [lambda: os.symlink('other.dic', self.list),
+                     lambda: os.link(other, self.list)]:
+            with open(other, 'wb') as f:
+                f.write(self.unsorted)
+            if os.path.lexists(self.list):
+                os.remove(self.list)
+            make()
+            names = self.names()
+            self.assertEqual(self.open_and_close(), 0)
+            self.assert_holds(other, self.unsorted, 'the linked file')
+            self.assert_holds(None, self.unsorted, 'the list')
+            self.assertEqual(self.names(), names)
+            os.remove(self.list)
+
+
 if __name__ == '__main__':
     unittest.main()
