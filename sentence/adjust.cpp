@@ -202,9 +202,10 @@ static bool copula_i_in_longer_noun(const TUK_WORD *w, const TUK_KWORD *c)
     return false;
 }
 
-/* The written copula is evidence for the noun before it only where its 이
- * can be nothing else; where it may close a longer dictionary noun, the
- * reading gets no bonus and the two nouns are ranked on their own. */
+/* The written copula is evidence for a noun of two syllables or more only
+ * where its 이 can be nothing else; where it may close a longer dictionary
+ * noun, the reading gets no bonus and the two nouns are ranked on their
+ * own. */
 static void adjust_by_vsfx(const TUK_WORD *w, TUK_KWORD *c)
 {
     if (c->vsfx == TUK_VSF_COPULA) {
@@ -213,7 +214,7 @@ static void adjust_by_vsfx(const TUK_WORD *w, TUK_KWORD *c)
             c->score += 5;
         else if (e == hsyl(u'지') && last_syl(c->stem) == hsyl(u'페'))
             ;
-        else if (c->eomi_var != 15 && copula_i_in_longer_noun(w, c))
+        else if (slen(c->stem) > 2 && c->eomi_var != 15 && copula_i_in_longer_noun(w, c))
             ;
         else if (slen(c->stem) > 2 && c->eomi_var != 15 && !begins_bare_consonant(c->eomi))
             c->score -= 11;

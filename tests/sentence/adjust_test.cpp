@@ -347,6 +347,7 @@ TEST(ScoreAdjust, CopulaWhoseIClosesALongerNoun)
         {"the longer noun is a guess", "고양", "고양이", 0, 9},
         {"the longer noun is a derived reading", "고양", "고양이", TUK_DINF_DERIVED, 9},
         {"longer by more than 이", "고양", "고양이다", 1, 9},
+        {"a one-syllable noun keeps its bonus", "나", "나이", 1, 22},
     };
     for (const Case &k : cases) {
         Reading cop = noun(k.stem);
