@@ -36,6 +36,20 @@ int lastword_index(const TUK_OUTPUT *table)
     return 0;
 }
 
+/* The unit reading at j drops a copula (세 + (이) + 기) where a reading
+ * ranked above it is a dictionary noun needing no copula at all (세기). */
+static bool unit_needs_dropped_copula(TUK_WORD *w, int j, const TUK_KWORD *c)
+{
+    if (c->vsfx != 1 || c->eomi_var != 15)
+        return false;
+    for (int p = 1; p < j; p++) {
+        const TUK_KWORD *d = reading_at_const(w, p);
+        if (d && d->pos == 'N' && d->vsfx == 0 && d->dinf != 0 && d->dinf != TUK_DINF_DERIVED)
+            return true;
+    }
+    return false;
+}
+
 int amb_resolution_xnoun_after(TUK_WORD *w, int j, const TUK_KWORD *p)
 {
     if (!w || !p || j < 1 || j > w->nbest)
@@ -43,7 +57,7 @@ int amb_resolution_xnoun_after(TUK_WORD *w, int j, const TUK_KWORD *p)
     bool numeral = p->pos == 'D' && is_DETnum(p->stem);
     bool number = p->patn == 1 && (p->pos2 == '@' || strchr_dinf(p->dinf, 'M'));
     TUK_KWORD *c = reading_at(w, j);
-    if (!c || !(numeral || number))
+    if (!c || !(numeral || number) || unit_needs_dropped_copula(w, j, c))
         return 0;
     c->pos = 'U';
     promote(w, j);
@@ -59,13 +73,32 @@ int amb_resolution_xnoun(TUK_WORD *w, int j)
     return amb_resolution_xnoun_after(w, j, reading_at(&TukOut.words[k - 1], 1));
 }
 
-int amb_resolution_N(TUK_WORD *w, const TUK_KWORD *b, const TUK_KWORD *n)
+/* A word that is itself a dictionary noun of two syllables, read second
+ * as a one-syllable noun + 도: 도 closes a great many nouns (정도, 태도,
+ * 지도), and a bare noun before a verb keeps its place. 수도, 것도 and 등도
+ * are kept out: there the common dependent noun is the likelier reading. */
+static bool whole_noun_ends_in_do(const TUK_WORD *w, const TUK_KWORD *a, const TUK_KWORD *b)
 {
-    if (!w || !b || !n || n->pos == 'q' || n->pos == 'N' || b->patn != 2)
+    return a && a->patn == 1 && a->dinf != 0 && a->dinf != TUK_DINF_DERIVED &&
+           std::strlen(a->stem) == 4 && same(a->stem, w->word) && std::strlen(b->stem) == 2 &&
+           same(b->josa, "\xB5\xB5" /* 도 */) && !is_common_xnoun(b);
+}
+
+/* Step 14 for the bare-noun reading a at position 1. */
+static int bare_noun_before_verb(TUK_WORD *w, const TUK_KWORD *a, const TUK_KWORD *b,
+                                 const TUK_KWORD *n)
+{
+    if (!w || !b || !n || n->pos == 'q' || n->pos == 'N' || b->patn != 2 ||
+        whole_noun_ends_in_do(w, a, b))
         return 0;
     swap_first_second(w);
     keep_one(w);
     return 1;
+}
+
+int amb_resolution_N(TUK_WORD *w, const TUK_KWORD *b, const TUK_KWORD *n)
+{
+    return bare_noun_before_verb(w, w ? reading_at_const(w, 1) : nullptr, b, n);
 }
 
 int check_sent_head(TUK_WORD *w)
@@ -139,6 +172,26 @@ static int next_word_transitive(TUK_OUTPUT *t, int i, int n)
     return is_verb_trans_next(next, after);
 }
 
+/* The first reading is a dictionary noun of three syllables or more ending
+ * in 이; a later reading that reads the same word as that noun without its
+ * 이 (the 이 then opening its particle or the copula) is dropped: 고양 + 이야
+ * behind 고양이 + 야. */
+static void drop_noun_without_its_i(TUK_WORD *w)
+{
+    const TUK_KWORD *a = reading_at_const(w, 1);
+    if (!a || a->pos != 'N' || a->dinf == 0 || a->dinf == TUK_DINF_DERIVED)
+        return;
+    size_t n = std::strlen(a->stem);
+    if (n < 6 || !same(a->stem + n - 2, "\xC0\xCC" /* 이 */))
+        return;
+    for (int p = w->nbest; p >= 2; p--) {
+        const TUK_KWORD *d = reading_at_const(w, p);
+        if (d && d->pos == 'N' && std::strlen(d->stem) == n - 2 &&
+            std::strncmp(d->stem, a->stem, n - 2) == 0)
+            drop_position(w, p);
+    }
+}
+
 /* One word's turn: returns when a rule ends it. */
 static void resolve_word(TUK_OUTPUT *t, int i, int n, int L)
 {
@@ -175,6 +228,7 @@ static void resolve_word(TUK_OUTPUT *t, int i, int n, int L)
         return;
 
     adjust_lowfreq_JE(t, w, i);
+    drop_noun_without_its_i(w);
 
     if (A->patn == 21 && amb_resolution_BDL(i, A, N, w, t))
         return;
@@ -228,7 +282,7 @@ static void resolve_word(TUK_OUTPUT *t, int i, int n, int L)
     }
 
     if (i < n - 1 && A->patn == 1)
-        amb_resolution_N(w, B, N);
+        bare_noun_before_verb(w, A, B, N);
 
     if ((A->patn == 3 && B->patn == 2) || (A->patn == 2 && B->patn == 4)) {
         keep_one(w);

@@ -70,13 +70,32 @@ int is_lowfreq_final_eomi(const char *s)
     return same_as_any(s, forms);
 }
 
+/* c reads X이 + 야 where another ranked reading reads X + 이야: after a
+ * vowel 야 is also the short form of 이야, so both readings carry the same
+ * particle and only the noun differs (고양이 + 야 beside 고양 + 이야). The
+ * particle pass may have written the 야 in its vocative base form 아. */
+static bool ya_after_noun_with_i(const TUK_WORD *W, const TUK_KWORD *c)
+{
+    size_t n = std::strlen(c->stem);
+    if (!W || n < 4 || !(same(c->josa, "\xBE\xDF" /* 야 */) || same(c->josa, "\xBE\xC6" /* 아 */)) ||
+        !same(c->stem + n - 2, "\xC0\xCC" /* 이 */))
+        return false;
+    for (int p = 1; p <= W->nbest; p++) {
+        const TUK_KWORD *d = reading_at_const(W, p);
+        if (d && d != c && same(d->josa, "\xC0\xCC\xBE\xDF" /* 이야 */) &&
+            std::strlen(d->stem) == n - 2 && std::strncmp(d->stem, c->stem, n - 2) == 0)
+            return true;
+    }
+    return false;
+}
+
 int is_lowfreq_JE(TUK_OUTPUT *table, TUK_WORD *W, TUK_KWORD *c, int i)
 {
-    (void)W;
     if (!table || !c)
         return 0;
     int n = table->nword;
-    bool vocative = same(c->josa, "\xBE\xC6" /* 아 */) || same(c->josa, "\xBE\xDF" /* 야 */);
+    bool vocative = (same(c->josa, "\xBE\xC6" /* 아 */) || same(c->josa, "\xBE\xDF" /* 야 */)) &&
+                    !ya_after_noun_with_i(W, c);
     if (vocative && i > 0)
         return 1;
     if (vocative) {

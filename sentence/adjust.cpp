@@ -186,13 +186,35 @@ static void adjust_by_pos(TUK_WORD *w, TUK_KWORD *c)
     }
 }
 
-static void adjust_by_vsfx(TUK_KWORD *c)
+/* Another reading of the word takes the copula's 이 into a dictionary
+ * noun: 고양이 + (이)다 beside 고양 + 이다 for 고양이다. */
+static bool copula_i_in_longer_noun(const TUK_WORD *w, const TUK_KWORD *c)
+{
+    int n = slen(c->stem);
+    int ncand = w->ncand < TUK_MAX_CAND ? w->ncand : TUK_MAX_CAND;
+    for (int k = 0; k < ncand; k++) {
+        const TUK_KWORD *d = &w->cand[k];
+        if (d != c && d->pos == 'N' && d->dinf != 0 && d->dinf != TUK_DINF_DERIVED &&
+            slen(d->stem) == n + 2 && strncmp(d->stem, c->stem, n) == 0 &&
+            last_syl(d->stem) == hsyl(u'이'))
+            return true;
+    }
+    return false;
+}
+
+/* The written copula is evidence for a noun of two syllables or more only
+ * where its 이 can be nothing else; where it may close a longer dictionary
+ * noun, the reading gets no bonus and the two nouns are ranked on their
+ * own. */
+static void adjust_by_vsfx(const TUK_WORD *w, TUK_KWORD *c)
 {
     if (c->vsfx == TUK_VSF_COPULA) {
         int e = first_syl(c->eomi);
         if (e == hsyl(u'나') || e == hsyl(u'어'))
             c->score += 5;
         else if (e == hsyl(u'지') && last_syl(c->stem) == hsyl(u'페'))
+            ;
+        else if (slen(c->stem) > 2 && c->eomi_var != 15 && copula_i_in_longer_noun(w, c))
             ;
         else if (slen(c->stem) > 2 && c->eomi_var != 15 && !begins_bare_consonant(c->eomi))
             c->score -= 11;
@@ -271,7 +293,7 @@ int score_adjust(TUK_WORD *w)
         if (c->patn == 12)
             c->score += 3;
         adjust_by_pos(w, c);
-        adjust_by_vsfx(c);
+        adjust_by_vsfx(w, c);
         adjust_by_josa_var(c);
         int done = adjust_by_eomi_var(w, c, i);
         if (!done && c->xomi != 0)

@@ -68,6 +68,133 @@ TEST(AmbigDriver, DependentNounAfterANumeral)
     }
 }
 
+/* After a number the unit reading is not taken where it needs a dropped
+ * copula and a dictionary noun that needs none stands above it: 18 세기 is
+ * 세기, not 세 + (이) + 기; 20 세다 is still the unit 세 + (이) + 다. */
+TEST(AmbigDriver, UnitWithADroppedCopulaAfterANumber)
+{
+    Rd number = noun_rd("18", "", 10);
+    number.pos2 = '@';
+    auto unit = [](const char *eomi) {
+        Rd r = noun_rd("세", "", 2);  /* NU */
+        r.patn = 3;
+        r.vsfx = 1;
+        r.eomi = eomi;
+        r.eomi_var = 15;
+        return r;
+    };
+    Rd guessed = noun_rd("세기", "", 0);
+    struct Case {
+        const char *what;
+        std::vector<Rd> readings;
+        int unit_slot;
+        bool taken;
+    } cases[] = {
+        {"세기", {noun_rd("세기"), verb_rd("세", "기", 30), unit("기")}, 2, false},
+        {"세다", {verb_rd("세", "다", 30), unit("다")}, 1, true},
+        {"세기 guessed", {guessed, unit("기")}, 1, true},
+    };
+    for (const Case &k : cases) {
+        auto t = new_table();
+        add_word(t.get(), "18", {number});
+        TUK_WORD *w = add_word(t.get(), "세기", k.readings);
+        morph_ambig_resolution(t.get());
+        if (k.taken) {
+            EXPECT_EQ(w->nbest, 1) << k.what;
+            EXPECT_EQ(slot_at(w, 1), k.unit_slot) << k.what;
+            EXPECT_EQ(w->cand[k.unit_slot].pos, 'U') << k.what;
+        } else {
+            EXPECT_EQ(w->nbest, (int)k.readings.size()) << k.what;
+            EXPECT_EQ(slot_at(w, 1), 0) << k.what;
+            EXPECT_NE(w->cand[k.unit_slot].pos, 'U') << k.what;
+        }
+    }
+}
+
+/* A bare noun before a verb gives way to its noun + particle reading,
+ * except where the word is itself a two-syllable dictionary noun read
+ * second as a one-syllable noun + 도 (태도, 지도) that is not the common
+ * dependent noun 수. */
+TEST(AmbigDriver, BareNounBeforeAVerb)
+{
+    Rd guessed = noun_rd("태도", "", 0);
+    Rd dep = noun_rd("수", "도", 2);  /* NU */
+    struct Case {
+        const char *word;
+        Rd a, b;
+        bool before_noun;
+        bool gives_way;
+    } cases[] = {
+        {"태도", noun_rd("태도"), noun_rd("태", "도"), false, false},
+        {"지도", noun_rd("지도"), noun_rd("지", "도", 2), false, false},
+        {"배가", noun_rd("배가"), noun_rd("배", "가"), false, true},
+        {"수도", noun_rd("수도"), dep, false, true},
+        {"측면도", noun_rd("측면도"), noun_rd("측면", "도"), false, true},
+        {"태도 guessed", guessed, noun_rd("태", "도"), false, true},
+        {"태도 before a noun", noun_rd("태도"), noun_rd("태", "도"), true, false},
+    };
+    for (const Case &k : cases) {
+        std::string word = k.word;
+        word = word.substr(0, word.find(' '));
+        auto t = new_table();
+        TUK_WORD *w = add_word(t.get(), word, {k.a, k.b});
+        if (k.before_noun)
+            add_word(t.get(), "학교", {noun_rd("학교")});
+        else
+            add_word(t.get(), "바꿨다", {verb_rd("바꾸", "었다", 16)});
+        morph_ambig_resolution(t.get());
+        EXPECT_EQ(w->nbest, k.gives_way ? 1 : 2) << k.word;
+        EXPECT_EQ(slot_at(w, 1), k.gives_way ? 1 : 0) << k.word;
+    }
+
+    /* the entry point takes the reading at position 1 as A */
+    auto t = new_table();
+    TUK_WORD *w = add_word(t.get(), "태도", {noun_rd("태도"), noun_rd("태", "도")});
+    TUK_WORD *v = add_word(t.get(), "바꿨다", {verb_rd("바꾸", "었다", 16)});
+    v->cand[0].pos = 'V';
+    EXPECT_EQ(amb_resolution_N(w, &w->cand[1], &v->cand[0]), 0);
+    EXPECT_EQ(w->nbest, 2);
+    w->cand[0].dinf = 0;
+    EXPECT_EQ(amb_resolution_N(w, &w->cand[1], &v->cand[0]), 1);
+    EXPECT_EQ(w->nbest, 1);
+    EXPECT_EQ(slot_at(w, 1), 1);
+}
+
+/* A first-ranked dictionary noun of three syllables or more ending in 이
+ * drops the readings that cut the word before that 이: 고양 + 이다 behind
+ * 고양이 + 이다. */
+TEST(AmbigDriver, ShorterNounWithoutItsIIsDropped)
+{
+    auto copula = [](const char *stem) {
+        Rd r = noun_rd(stem);
+        r.patn = 3;
+        r.vsfx = 1;
+        r.eomi = "다";
+        return r;
+    };
+    Rd guessed = noun_rd("고양이", "이다", 0);
+    struct Case {
+        const char *what;
+        std::vector<Rd> readings;
+        int nbest;
+    } cases[] = {
+        {"고양이 first", {noun_rd("고양이", "이다"), copula("고양이"), copula("고양"),
+                          noun_rd("고양", "이다")}, 2},
+        {"고양 first", {noun_rd("고양", "이다"), noun_rd("고양이", "다"), copula("고양")}, 3},
+        {"two syllables", {noun_rd("나이", "다"), noun_rd("나", "이다")}, 2},
+        {"guessed", {guessed, noun_rd("고양", "이다")}, 2},
+    };
+    for (const Case &k : cases) {
+        auto t = new_table();
+        TUK_WORD *w = add_word(t.get(), "고양이다", k.readings);
+        morph_ambig_resolution(t.get());
+        EXPECT_EQ(w->nbest, k.nbest) << k.what;
+        EXPECT_EQ(slot_at(w, 1), 0) << k.what;
+        for (int p = 1; p <= w->nbest && k.nbest == 2 && k.readings.size() == 4; p++)
+            EXPECT_EQ(stem_at(w, p), "고양이") << k.what;
+    }
+}
+
 TEST(AmbigDriver, ParticleWordAfterASymbolRun)
 {
     for (const char *sym : {"\"", ","}) {

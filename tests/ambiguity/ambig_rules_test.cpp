@@ -145,6 +145,31 @@ TEST(AmbigRules, VocativeAtTheStartBeforeAnExclamation)
     EXPECT_EQ(is_lowfreq_JE(u.get(), v, &v->cand[0], 0), 1);
 }
 
+/* After a vowel 야 is also the short form of 이야: beside X + 이야 the
+ * reading X이 + 야 carries the same particle and is no vocative to cut,
+ * whether the particle pass left it 야 or wrote it 아. */
+TEST(AmbigRules, YaAfterANounEndingInI)
+{
+    for (const char *ya : {"야", "아"}) {
+        auto t = new_table();
+        TUK_WORD *w = add_word(t.get(), "고양이야",
+                               {noun_rd("고양이", ya), noun_rd("고양", "이야")});
+        EXPECT_EQ(is_lowfreq_JE(t.get(), w, &w->cand[0], 0), 0) << ya;
+        morph_ambig_resolution(t.get());
+        EXPECT_EQ(slot_at(w, 1), 0) << ya;
+        EXPECT_EQ(w->cand[0].score, 10) << ya;
+        EXPECT_EQ(w->nbest, 1) << ya;  /* the shorter noun is dropped */
+    }
+
+    /* without the X + 이야 reading the vocative rule applies as before */
+    auto t = new_table();
+    TUK_WORD *w = add_word(t.get(), "고양이야", {noun_rd("고양이", "야"), noun_rd("고양이야")});
+    EXPECT_EQ(is_lowfreq_JE(t.get(), w, &w->cand[0], 0), 1);
+    auto u = new_table();
+    TUK_WORD *v = add_word(u.get(), "고양이야", {noun_rd("고양이", "야"), noun_rd("고", "양이야")});
+    EXPECT_EQ(is_lowfreq_JE(u.get(), v, &v->cand[0], 0), 1);
+}
+
 TEST(AmbigRules, NonBDLWordGivesWayToItsSecondReading)
 {
     auto t = new_table();

@@ -38,4 +38,24 @@ TEST(ShippedDics, LoadClean)
     EXPECT_NE(acc_hfword(ksc("것은").c_str()), nullptr);
 }
 
+/* The contractions of 것 + 이 + ending read with the noun 것, the form the
+ * dependent-noun rule after ㄹ/을 looks for (먹을 겁니다). */
+TEST(ShippedDics, ContractedThingWithTheCopula)
+{
+    TUK_RUNMODE rm = record_for(XDIC);
+    ASSERT_EQ(load_rmadic(&rm), 0);
+    struct Case {
+        const char *word, *eomi;
+    } cases[] = {{"거야", "야"}, {"거예요", "에요"}, {"겁니까", "ㅂ니까"}, {"겁니다", "ㅂ니다"}};
+    for (const Case &c : cases) {
+        const TUK_KWORD *k = get_rma_res(kssm(c.word).c_str());
+        ASSERT_NE(k, nullptr) << c.word;
+        EXPECT_EQ(std::string(k->stem), kssm("것")) << c.word;
+        EXPECT_EQ(std::string(k->eomi), kssm(c.eomi)) << c.word;
+        EXPECT_EQ(k->pos, 'N') << c.word;
+        EXPECT_EQ(k->patn, 3) << c.word;
+        EXPECT_EQ(k->vsfx, 1) << c.word;
+    }
+}
+
 } // namespace

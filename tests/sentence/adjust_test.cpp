@@ -329,3 +329,53 @@ TEST(ScoreAdjust, CopulaAlternativeNeedsAKnownWholeWord)
         EXPECT_EQ(w.cand[0].score, k.copula_score) << k.what;
     }
 }
+
+/* The written copula earns its bonus only where its 이 can be nothing
+ * else: beside 고양이 + 이다, the reading 고양 + 이 + 다 of 고양이다 gets
+ * none, so the whole noun is not pushed behind its shorter one. */
+TEST(ScoreAdjust, CopulaWhoseIClosesALongerNoun)
+{
+    struct Case {
+        const char *what;
+        const char *stem;
+        const char *other;
+        int other_dinf;
+        int copula_expect;
+    } cases[] = {
+        {"고양이다", "고양", "고양이", 1, 20},
+        {"학생이다: no longer noun", "학생", "학생", 1, 9},
+        {"the longer noun is a guess", "고양", "고양이", 0, 9},
+        {"the longer noun is a derived reading", "고양", "고양이", TUK_DINF_DERIVED, 9},
+        {"longer by more than 이", "고양", "고양이다", 1, 9},
+        {"a one-syllable noun keeps its bonus", "나", "나이", 1, 22},
+    };
+    for (const Case &k : cases) {
+        Reading cop = noun(k.stem);
+        cop.patn = 3;
+        cop.vsfx = 1;
+        cop.eomi = "다";
+        Reading other = noun(k.other, k.other_dinf);
+        other.patn = 2;
+        other.josa = "이다";
+        TUK_WORD w;
+        make_frame(&w, "고양이다", 'S', {cop, other});
+        rank_all(&w, {20, 20});
+        score_adjust(&w);
+        EXPECT_EQ(w.cand[0].score, k.copula_expect) << k.what;
+    }
+
+    /* the dropped copula keeps its own correction beside the longer noun */
+    Reading dropped = noun("고양");
+    dropped.patn = 3;
+    dropped.vsfx = 1;
+    dropped.eomi = "다";
+    dropped.eomi_var = 15;
+    Reading whole = noun("고양이");
+    whole.patn = 2;
+    whole.josa = "이다";
+    TUK_WORD w;
+    make_frame(&w, "고양다", 'S', {dropped, whole});
+    rank_all(&w, {20, 20});
+    score_adjust(&w);
+    EXPECT_EQ(w.cand[0].score, 19);
+}
