@@ -21,10 +21,11 @@ before the pair, f1 a blank between, f2 a blank after, f3 no blank between
 (--nouns) adds evidence of where words begin and end: each common noun of
 two syllables or more, and each verb and adjective stem, counts as a word
 of its own, the noun bare and with common particles, the stem in the
-endings counted for it (the weights and forms below say how). No pair
-across two words of the list comes from it. With the list the table has
-74,787 pair records (58,491 when the nouns counted their inner pairs
-alone; the limit is 156,487).
+endings counted for it, and the pairs across a blank after a particle or
+an ending and before a word of the list are seen as such (the weights
+and forms below say how). With the list the table has 89,466 pair
+records (58,491 when the nouns counted their inner pairs alone; the
+limit is 156,487).
 Counts are scaled into bytes
 keeping their ratios. When more pairs exist than the table holds, the most
 frequent pairs (seen most often, f1 + f3) are kept; ties go to the lower
@@ -111,33 +112,37 @@ RULES = [
 # The word list is evidence of where words begin and end. Each common noun
 # is a word of its own: its inner pairs joined, a blank before it, and
 # from its last syllable on, bare (a blank after it) and in each particle
-# below (a blank after the particle). Its inner pairs and the blank
-# before it count once per noun, not once per form: once per form
-# multiplies the inner weight by the number of forms (ten), which kept
-# too many nouns of running text joined. Figures are restored / wrongly
-# inserted blanks of the whole driver on the yardstick (the held-out
-# share stayed within 86 / 3.5 for every choice tried), and the noun F1
-# of the yardstick's text with its blanks removed, with letter A:
-# per form, all weights 1: 77.7 / 5.0, F1 0.705; once, the weights below:
-# 80.0 / 6.7, F1 0.721. The yardstick decided the weights:
-# - the blank before above the inner weight (4 against 3) restores the
-#   blanks before nouns; 3 against 3 gave 78.9 / 6.2, 3 against 2
-#   81.1 / 7.9;
-# - a bare noun's blank after it once: twice gave 80.7 / 7.0 (compounds
-#   that running text writes joined split), none 79.6 / 6.3;
-# - each particle form once; twice changes nothing.
-NOUN_WEIGHT = 3
-NOUN_BLANK_BEFORE_WEIGHT = 4
+# below (a blank after the particle). Its inner pairs and the blank before
+# it count once per noun, not once per form: once per form multiplies the
+# inner weight by the number of forms and cannot weigh the blank before
+# apart. The yardstick decided the choices below; each figure is the
+# whole driver's restored / wrongly inserted blanks on the yardstick with
+# the rest as chosen, and the noun F1 of the yardstick's text with its
+# blanks removed under letter A (chosen: 80.4 / 5.2, F1 0.725; without
+# the word list 75.1 / 8.7, F1 0.662). The held-out share stayed within
+# 86 / 3.5 for every choice tried (chosen: 86.7 / 2.9).
+# - Once per noun: per form (all weights 1, before the crossings below
+#   came in) gave 77.7 / 5.0, F1 0.705.
+# - The blank before at 1.4 times the inner weight: a noun's first pair
+#   that only the list knows then speaks for a blank, but not alone (at
+#   1.5 it alone reaches the threshold: 15 gave 81.1 / 6.3; 13 gave
+#   79.9 / 4.9). Heavier nouns keep more blanks out and fewer in:
+#   5 and 7 gave 80.9 / 5.8, 20 and 28 gave 79.6 / 4.8 (held-out 85.5).
+# - A bare noun's blank after it once: none gave 80.1 / 5.1, twice
+#   80.5 / 5.4 (compounds written joined split).
+# - Each particle form once: twice gave 80.2 / 5.2, F1 0.724.
+NOUN_WEIGHT = 10
+NOUN_BLANK_BEFORE_WEIGHT = 14
 BARE_NOUN_WEIGHT = 1
 PARTICLE_WEIGHT = 1
 # The particles, by the noun's last syllable (after ㄹ, 로 as after a
-# vowel). Adding 부터 까지 만 에게 보다 처럼 (으)로서 (이)나 lowered the
-# yardstick (79.1 / 6.6, F1 0.713), so these nine stay.
-PARTICLES_AFTER_VOWEL = ('가', '를', '는', '와', '로', '의', '에', '에서', '도')
-PARTICLES_AFTER_CONSONANT = ('이', '을', '은', '과', '으로', '의', '에', '에서', '도')
-PARTICLES_AFTER_L = ('이', '을', '은', '과', '로', '의', '에', '에서', '도')
+# vowel), with the copula's plain 다 and 이다 (without them 80.6 / 5.6).
+# Adding 부터 까지 만 에게 보다 처럼 gave 80.1 / 5.1, F1 0.722.
+PARTICLES_AFTER_VOWEL = ('가', '를', '는', '와', '로', '의', '에', '에서', '도', '다', '이다')
+PARTICLES_AFTER_CONSONANT = ('이', '을', '은', '과', '으로', '의', '에', '에서', '도', '이다')
+PARTICLES_AFTER_L = ('이', '을', '은', '과', '로', '의', '에', '에서', '도', '이다')
 # Each verb and adjective stem is a word of its own in the endings below,
-# each form once (twice: 79.5 / 6.5, F1 0.716). Endings that attach to
+# each form once (twice: 79.8 / 5.2, F1 0.720). Endings that attach to
 # every stem unchanged:
 VERB_ENDINGS = ('다', '고', '지', '게', '기')
 # to verbs whose stem does not end in ㄹ (which drops before 는):
@@ -147,8 +152,8 @@ VERB_ONLY_ENDINGS = ('는',)
 # consonant (final ㄴ, ㄹ or ㅂ, by its jamo number) joins the last
 # syllable; 다 after ㄴ is for verbs only (간다; an adjective's 큰 is its
 # adnominal form). The plain-style endings (-ㄴ다, -는다, -었다) were
-# among the commonest wrong blanks of the yardstick's essays; with these
-# forms it went from 80.8 / 8.5 to 80.4 / 8.0, all weights 1.
+# among the commonest wrong blanks of the yardstick's essays; these forms
+# took it from 80.8 / 8.5 to 80.4 / 8.0 (all weights 1, no crossings).
 VERB_WEIGHT = 1
 FINAL_N, FINAL_L, FINAL_B = 4, 8, 17
 FUSED_ENDINGS = ((FINAL_N, '다'), (FINAL_N, ''), (FINAL_L, ''), (FINAL_B, '니다'))
@@ -160,6 +165,13 @@ HARMONY_ENDINGS = (('아', '어'), ('았다', '었다'))   # after ㅏ or ㅗ, e
 # before a vowel (ㄷ, ㅂ, ㅅ, ㅎ): only the unchanged endings.
 CHANGED_BEFORE_VOWEL = ('d', 'b', 's', 'h')
 PLAIN_ENDING = '다'
+# Crossings: each pair of the last syllable of a particle or of one of
+# these endings and the first syllable of a noun or stem of the list is
+# seen once with a blank between. Most blanks the driver missed fell on
+# pairs the prose never shows; without the crossings 78.8 / 5.1, F1 0.713;
+# twice 80.3 / 5.3.
+CROSS_WEIGHT = 1
+CROSS_ENDINGS = VERB_ENDINGS + VERB_ONLY_ENDINGS
 
 
 def is_heldout(name):
@@ -437,11 +449,27 @@ def stem_forms(stem, irr, is_verb):
     return forms
 
 
+def count_crossings(nouns, stems, counts):
+    """The pairs across a blank: the last syllable of a particle or of an
+    ending, then the first syllable of a noun or a stem of the list; each
+    distinct pair is seen CROSS_WEIGHT times with a blank between."""
+    ends = set(p[-1] for p in PARTICLES_AFTER_VOWEL + PARTICLES_AFTER_CONSONANT)
+    ends |= set(e[-1] for e in CROSS_ENDINGS)
+    starts = set(w[0] for w in nouns) | set(s[0] for s, _, _ in stems)
+    for end in sorted(ends):
+        for start in sorted(starts):
+            chars = ksc_chars(end + start)
+            rec = counts.setdefault((syllable_number(chars[0][0]), chars[1][0]), [0, 0, 0, 0])
+            rec[1] += CROSS_WEIGHT
+    return len(ends) * len(starts)
+
+
 def count_stem(stem, irr, is_verb, counts):
     """A verb or adjective stem in each of its counted forms, each a word of
-    its own."""
+    its own; a fused syllable outside KS C 5601 is never looked up."""
     for form in stem_forms(stem, irr, is_verb):
-        count_line(form, counts, VERB_WEIGHT)
+        if import_words.is_ksc_hangul(form):
+            count_line(form, counts, VERB_WEIGHT)
 
 
 def scale(rec):
@@ -583,6 +611,7 @@ def main(argv):
         count_noun(word, corpus.counts)
     for stem, irr, is_verb in stems:
         count_stem(stem, irr, is_verb, corpus.counts)
+    crossings = count_crossings(nouns, stems, corpus.counts) if nouns_dic else 0
     heldout = corpus.heldout_lines()
     kept, dropped = write_model(out, corpus.counts, max_records)
     if heldout_path:
@@ -599,6 +628,8 @@ def main(argv):
                  NOUN_BLANK_BEFORE_WEIGHT, BARE_NOUN_WEIGHT, PARTICLE_WEIGHT))
         print('bigram.dic: %7d verb and adjective stems, each a word of its own in its '
               'endings (weight %d)' % (len(stems), VERB_WEIGHT))
+        print('bigram.dic: %7d pairs across a blank after a particle or an ending '
+              '(weight %d)' % (crossings, CROSS_WEIGHT))
     print('bigram.dic: %d sentences trained, %d held out, %d pairs, '
           '%d records kept, %d dropped (least seen)'
           % (len(corpus.trained), len(heldout), len(corpus.counts), kept, dropped))

@@ -237,20 +237,26 @@ class Corpus(unittest.TestCase):
         self.assertEqual(record(out, "학교"), [before, 0, bare, inner])
         self.assertEqual(record(out, "도서"), [before, 0, 0, inner])
         self.assertEqual(record(out, "서관"), [0, 0, bare, inner])
-        # Each particle joined to the noun, a blank after it; 에 and 에서
-        # both start with the pair 교에, only 에 ends there.
-        for pair in ("교가", "교를", "교는", "교와", "교로", "교의", "교도",
-                     "관이", "관을", "관은", "관과", "관의", "관도"):
+        # Each particle joined to the noun, a blank after it; where two
+        # particles start alike (에, 에서; 이, 이다), only the shorter ends
+        # there.
+        for pair in ("교가", "교를", "교는", "교와", "교로", "교의", "교도", "교다",
+                     "관을", "관은", "관과", "관의", "관도"):
             self.assertEqual(record(out, pair), [0, 0, part, part], pair)
         self.assertEqual(record(out, "교에"), [0, 0, part, 2 * part])
-        # 에서 closes the forms of all three nouns.
-        self.assertEqual(record(out, "에서"), [0, 0, 3 * part, 3 * part])
+        self.assertEqual(record(out, "관이"), [0, 0, part, 2 * part])
+        self.assertEqual(record(out, "교이"), [0, 0, 0, part])
         self.assertEqual(record(out, "관으"), [0, 0, 0, part])
         # The particle goes by the last syllable's final consonant.
-        for pair in ("교이", "교을", "교과", "관가", "관를", "관와"):
+        for pair in ("교을", "교과", "관가", "관를", "관와", "관다"):
             self.assertIsNone(record(out, pair), pair)
+        # Across a blank: the end of a particle or an ending, then the
+        # first syllable of a word of the list, seen once as such.
+        cross = build_bigram.CROSS_WEIGHT
+        for pair in ("를학", "는도", "의단", "고학", "기읽", "에작"):
+            self.assertEqual(record(out, pair), [0, cross, 0, 0], pair)
         # No pair across two nouns, none from the other words.
-        for pair in ("관학", "교단", "먹었", "금지"):
+        for pair in ("관학", "교단", "추학", "먹었", "금지"):
             self.assertIsNone(record(out, pair), pair)
         # A pair of the prose keeps its counts and gains the word list's.
         with_nouns = dict((p, record(out, p)) for p in ("선택", "단추"))
