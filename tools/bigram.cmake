@@ -8,8 +8,8 @@ if(NOT DEFINED TUK_PYTHON3)
 endif()
 set(TUK_BIGRAM_TOOL ${CMAKE_SOURCE_DIR}/tools/build_bigram.py)
 # The source folders (TUK_BIGRAM_HELP ... TUK_BIGRAM_TEX_GUIDES) are the
-# spacing rows of tools/sources.cmake; the nouns of the hunspell-ko word
-# list add within-word evidence.
+# spacing rows of tools/sources.cmake; the nouns, verbs and adjectives of
+# the hunspell-ko word list add evidence of where words begin and end.
 set(TUK_BIGRAM_SOURCES ${TUK_BIGRAM_HELP} ${TUK_BIGRAM_OFFICE_MESSAGES} ${TUK_BIGRAM_FAQ}
     ${TUK_BIGRAM_GIMP_HELP} ${TUK_BIGRAM_INSTALL_GUIDE} ${TUK_BIGRAM_BROWSER_PACK}
     ${TUK_BIGRAM_MAIL_PACK} ${TUK_BIGRAM_DESKTOP_HELP} ${TUK_BIGRAM_HISTORY}

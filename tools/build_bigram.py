@@ -17,11 +17,15 @@ Each distinct sentence is kept once.
 For every pair of neighbouring two-byte characters whose first member is a
 KS C 5601 Hangul syllable, four blank contexts are counted: f0 a blank
 before the pair, f1 a blank between, f2 a blank after, f3 no blank between
-(a line's start and end count as blanks). The common nouns of the
-hunspell-ko word list (--nouns) add within-word evidence: each is a
-correctly written one-word text, so each of its inner pairs gets
-NOUN_WEIGHT counts of f3 and nothing else; the list says nothing of the
-blanks around a word, and no pair across two words comes from it.
+(a line's start and end count as blanks). The hunspell-ko word list
+(--nouns) adds evidence of where words begin and end: each common noun of
+two syllables or more, and each verb and adjective stem, counts as a word
+of its own, the noun bare and with common particles, the stem in the
+endings counted for it, and the pairs across a blank after a particle or
+an ending and before a word of the list are seen as such (the weights
+and forms below say how). With the list the table has 89,466 pair
+records (58,491 when the nouns counted their inner pairs alone; the
+limit is 156,487).
 Counts are scaled into bytes
 keeping their ratios. When more pairs exist than the table holds, the most
 frequent pairs (seen most often, f1 + f3) are kept; ties go to the lower
@@ -34,6 +38,7 @@ Files whose name (relative to their source) hashes into the held-out share
 are not trained on; with --heldout their prose sentences are written
 (UTF-8) to FILE for measuring.
 """
+import collections
 import gettext
 import gzip
 import html
@@ -104,13 +109,69 @@ RULES = [
 ]
 
 
-# The weight of one noun of the word list, in sentences: each noun counts
-# as seen once. More weight means fewer wrong blanks and fewer restored
-# ones, smoothly (0, 1, 2 per noun on the held-out share: 88.9/3.2,
-# 88.4/3.0, 88.0/3.0 restored/wrong for the whole driver). Two would also
-# stay within a point there; one was kept because two restored too few
-# blanks on everyday text (docs/quality.md says how that was measured).
-NOUN_WEIGHT = 1
+# The word list is evidence of where words begin and end. Each common noun
+# is a word of its own: its inner pairs joined, a blank before it, and
+# from its last syllable on, bare (a blank after it) and in each particle
+# below (a blank after the particle). Its inner pairs and the blank before
+# it count once per noun, not once per form: once per form multiplies the
+# inner weight by the number of forms and cannot weigh the blank before
+# apart. The yardstick decided the choices below; each figure is the
+# whole driver's restored / wrongly inserted blanks on the yardstick with
+# the rest as chosen, and the noun F1 of the yardstick's text with its
+# blanks removed under letter A (chosen: 80.4 / 5.2, F1 0.725; without
+# the word list 75.1 / 8.7, F1 0.662). The held-out share stayed within
+# 86 / 3.5 for every choice tried (chosen: 86.7 / 2.9).
+# - Once per noun: per form (all weights 1, before the crossings below
+#   came in) gave 77.7 / 5.0, F1 0.705.
+# - The blank before at 1.4 times the inner weight: a noun's first pair
+#   that only the list knows then speaks for a blank, but not alone (at
+#   1.5 it alone reaches the threshold: 15 gave 81.1 / 6.3; 13 gave
+#   79.9 / 4.9). Heavier nouns keep more blanks out and fewer in:
+#   5 and 7 gave 80.9 / 5.8, 20 and 28 gave 79.6 / 4.8 (held-out 85.5).
+# - A bare noun's blank after it once: none gave 80.1 / 5.1, twice
+#   80.5 / 5.4 (compounds written joined split).
+# - Each particle form once: twice gave 80.2 / 5.2, F1 0.724.
+NOUN_WEIGHT = 10
+NOUN_BLANK_BEFORE_WEIGHT = 14
+BARE_NOUN_WEIGHT = 1
+PARTICLE_WEIGHT = 1
+# The particles, by the noun's last syllable (after ㄹ, 로 as after a
+# vowel), with the copula's plain 다 and 이다 (without them 80.6 / 5.6).
+# Adding 부터 까지 만 에게 보다 처럼 gave 80.1 / 5.1, F1 0.722.
+PARTICLES_AFTER_VOWEL = ('가', '를', '는', '와', '로', '의', '에', '에서', '도', '다', '이다')
+PARTICLES_AFTER_CONSONANT = ('이', '을', '은', '과', '으로', '의', '에', '에서', '도', '이다')
+PARTICLES_AFTER_L = ('이', '을', '은', '과', '로', '의', '에', '에서', '도', '이다')
+# Each verb and adjective stem is a word of its own in the endings below,
+# each form once (twice: 79.8 / 5.2, F1 0.720). Endings that attach to
+# every stem unchanged:
+VERB_ENDINGS = ('다', '고', '지', '게', '기')
+# to verbs whose stem does not end in ㄹ (which drops before 는):
+VERB_ONLY_ENDINGS = ('는',)
+# and, for stems whose last consonant stays before a vowel, the endings
+# that differ by the stem's last sound. After a vowel the ending's
+# consonant (final ㄴ, ㄹ or ㅂ, by its jamo number) joins the last
+# syllable; 다 after ㄴ is for verbs only (간다; an adjective's 큰 is its
+# adnominal form). The plain-style endings (-ㄴ다, -는다, -었다) were
+# among the commonest wrong blanks of the yardstick's essays; these forms
+# took it from 80.8 / 8.5 to 80.4 / 8.0 (all weights 1, no crossings).
+VERB_WEIGHT = 1
+FINAL_N, FINAL_L, FINAL_B = 4, 8, 17
+FUSED_ENDINGS = ((FINAL_N, '다'), (FINAL_N, ''), (FINAL_L, ''), (FINAL_B, '니다'))
+HA_FORMS = ('했다', '해', '해서', '하여')       # 하 + 여 and its contraction
+CONSONANT_ENDINGS = ('은', '을', '습니다', '으면')
+CONSONANT_VERB_ENDINGS = ('는다',)
+HARMONY_ENDINGS = (('아', '어'), ('았다', '었다'))   # after ㅏ or ㅗ, else
+# The irregular classes of the word list whose last consonant changes
+# before a vowel (ㄷ, ㅂ, ㅅ, ㅎ): only the unchanged endings.
+CHANGED_BEFORE_VOWEL = ('d', 'b', 's', 'h')
+PLAIN_ENDING = '다'
+# Crossings: each pair of the last syllable of a particle or of one of
+# these endings and the first syllable of a noun or stem of the list is
+# seen once with a blank between. Most blanks the driver missed fell on
+# pairs the prose never shows; without the crossings 78.8 / 5.1, F1 0.713;
+# twice 80.3 / 5.3.
+CROSS_WEIGHT = 1
+CROSS_ENDINGS = VERB_ENDINGS + VERB_ONLY_ENDINGS
 
 
 def is_heldout(name):
@@ -267,19 +328,29 @@ def syllable_number(code):
     return -1
 
 
-def count_line(line, counts):
+def count_line(line, counts, weight=1, start=0):
+    """The pairs of a line, each context seen weight times; the pairs
+    before the start-th character are left out."""
     chars = ksc_chars(line)
-    for i in range(len(chars) - 1):
+    for i in range(start, len(chars) - 1):
         first, blank_before = chars[i]
         second, blank_between = chars[i + 1]
         if first < 0 or second < 0 or syllable_number(first) < 0:
             continue
         blank_after = i + 2 >= len(chars) or chars[i + 2][1]
         rec = counts.setdefault((syllable_number(first), second), [0, 0, 0, 0])
-        rec[0] += blank_before
-        rec[1] += blank_between
-        rec[2] += blank_after
-        rec[3] += not blank_between
+        rec[0] += blank_before * weight
+        rec[1] += blank_between * weight
+        rec[2] += blank_after * weight
+        rec[3] += (not blank_between) * weight
+
+
+def has_final(syllable):
+    return (ord(syllable) - 0xAC00) % 28 != 0
+
+
+def final_is_l(syllable):
+    return (ord(syllable) - 0xAC00) % 28 == 8
 
 
 def lexicon_nouns(dic, aff):
@@ -302,12 +373,103 @@ def lexicon_nouns(dic, aff):
     return sorted(nouns)
 
 
-def count_joined(word, counts, weight=NOUN_WEIGHT):
+def lexicon_stems(dic, aff):
+    """(stem, irregular class or '', is a verb) for the distinct verb and
+    adjective stems of the word list whose forms are KS C 5601."""
+    verbs = import_words.read_hunspell(dic, aff, import_words.WordList(),
+                                       collections.defaultdict(int))
+    return sorted(set((stem, irr or '', is_verb) for stem, irr, is_verb, _ in verbs
+                      if import_words.is_ksc_hangul(stem + PLAIN_ENDING)))
+
+
+def has_final(syllable):
+    return (ord(syllable) - 0xAC00) % 28 != 0
+
+
+def final_is_l(syllable):
+    return (ord(syllable) - 0xAC00) % 28 == FINAL_L
+
+
+def with_final(syllable, final):
+    """A syllable without a final consonant, given one."""
+    return chr(ord(syllable) + final)
+
+
+def bright(syllable):
+    """The syllable's vowel is ㅏ or ㅗ, which take 아 rather than 어."""
+    return (ord(syllable) - 0xAC00) // 28 % 21 in (0, 8)
+
+
+def particles_of(noun):
+    """The particles counted after a noun, by its last syllable."""
+    last = noun[-1]
+    if not has_final(last):
+        return PARTICLES_AFTER_VOWEL
+    return PARTICLES_AFTER_L if final_is_l(last) else PARTICLES_AFTER_CONSONANT
+
+
+def count_joined(word, counts, weight):
     """A word's inner pairs, each seen joined weight times."""
     chars = ksc_chars(word)
     for (first, _), (second, _) in zip(chars, chars[1:]):
         rec = counts.setdefault((syllable_number(first), second), [0, 0, 0, 0])
         rec[3] += weight
+
+
+def count_noun(noun, counts):
+    """A noun of the word list as a word of its own (see the weights)."""
+    count_joined(noun, counts, NOUN_WEIGHT)
+    chars = ksc_chars(noun)
+    first = counts[(syllable_number(chars[0][0]), chars[1][0])]
+    first[0] += NOUN_BLANK_BEFORE_WEIGHT
+    last = counts[(syllable_number(chars[-2][0]), chars[-1][0])]
+    last[2] += BARE_NOUN_WEIGHT
+    for particle in particles_of(noun):
+        count_line(noun + particle, counts, PARTICLE_WEIGHT, start=len(noun) - 1)
+
+
+def stem_forms(stem, irr, is_verb):
+    """The forms of a verb or adjective stem that are counted."""
+    last = stem[-1]
+    forms = [stem + e for e in VERB_ENDINGS]
+    if is_verb and not final_is_l(last):
+        forms += [stem + e for e in VERB_ONLY_ENDINGS]
+    if irr in CHANGED_BEFORE_VOWEL:
+        return forms
+    if not has_final(last):
+        forms += [stem[:-1] + with_final(last, final) + e for final, e in FUSED_ENDINGS
+                  if is_verb or e != PLAIN_ENDING]
+        if stem.endswith('하'):
+            forms += [stem[:-1] + e for e in HA_FORMS]
+    elif not final_is_l(last):
+        forms += [stem + e for e in CONSONANT_ENDINGS]
+        forms += [stem + (e[0] if bright(last) else e[1]) for e in HARMONY_ENDINGS]
+        if is_verb:
+            forms += [stem + e for e in CONSONANT_VERB_ENDINGS]
+    return forms
+
+
+def count_crossings(nouns, stems, counts):
+    """The pairs across a blank: the last syllable of a particle or of an
+    ending, then the first syllable of a noun or a stem of the list; each
+    distinct pair is seen CROSS_WEIGHT times with a blank between."""
+    ends = set(p[-1] for p in PARTICLES_AFTER_VOWEL + PARTICLES_AFTER_CONSONANT)
+    ends |= set(e[-1] for e in CROSS_ENDINGS)
+    starts = set(w[0] for w in nouns) | set(s[0] for s, _, _ in stems)
+    for end in sorted(ends):
+        for start in sorted(starts):
+            chars = ksc_chars(end + start)
+            rec = counts.setdefault((syllable_number(chars[0][0]), chars[1][0]), [0, 0, 0, 0])
+            rec[1] += CROSS_WEIGHT
+    return len(ends) * len(starts)
+
+
+def count_stem(stem, irr, is_verb, counts):
+    """A verb or adjective stem in each of its counted forms, each a word of
+    its own; a fused syllable outside KS C 5601 is never looked up."""
+    for form in stem_forms(stem, irr, is_verb):
+        if import_words.is_ksc_hangul(form):
+            count_line(form, counts, VERB_WEIGHT)
 
 
 def scale(rec):
@@ -444,8 +606,12 @@ def main(argv):
         for name in source_files(root, limit):
             corpus.add_file(root, name, os.path.relpath(name, root))
     nouns = lexicon_nouns(nouns_dic, nouns_aff) if nouns_dic else []
+    stems = lexicon_stems(nouns_dic, nouns_aff) if nouns_dic else []
     for word in nouns:
-        count_joined(word, corpus.counts)
+        count_noun(word, corpus.counts)
+    for stem, irr, is_verb in stems:
+        count_stem(stem, irr, is_verb, corpus.counts)
+    crossings = count_crossings(nouns, stems, corpus.counts) if nouns_dic else 0
     heldout = corpus.heldout_lines()
     kept, dropped = write_model(out, corpus.counts, max_records)
     if heldout_path:
@@ -456,8 +622,14 @@ def main(argv):
     for name, meaning in RULES:
         print('bigram.dic: %7d dropped, %s (%s)' % (corpus.dropped[name], name, meaning))
     if nouns_dic:
-        print('bigram.dic: %7d nouns of %s, inner pairs counted joined (weight %d)'
-              % (len(nouns), nouns_dic, NOUN_WEIGHT))
+        print('bigram.dic: %7d nouns of %s, each a word of its own, bare and with %d '
+              'particles (weights: inner pairs %d, blank before %d, bare %d, particle %d)'
+              % (len(nouns), nouns_dic, len(PARTICLES_AFTER_VOWEL), NOUN_WEIGHT,
+                 NOUN_BLANK_BEFORE_WEIGHT, BARE_NOUN_WEIGHT, PARTICLE_WEIGHT))
+        print('bigram.dic: %7d verb and adjective stems, each a word of its own in its '
+              'endings (weight %d)' % (len(stems), VERB_WEIGHT))
+        print('bigram.dic: %7d pairs across a blank after a particle or an ending '
+              '(weight %d)' % (crossings, CROSS_WEIGHT))
     print('bigram.dic: %d sentences trained, %d held out, %d pairs, '
           '%d records kept, %d dropped (least seen)'
           % (len(corpus.trained), len(heldout), len(corpus.counts), kept, dropped))

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The spacing-model builder on small hand-made sources: which sentences
 its prose rules keep and drop (and count), how markup, TeX and translated
-messages become text, the nouns of the word list as within-word evidence,
+messages become text, the words of the word list as evidence of where
+words begin and end (nouns with particles, verbs in their endings),
 the held-out share, and which pairs it keeps when more exist than the
 table holds."""
 import gzip
@@ -65,9 +66,13 @@ def record(path, pair):
 
 
 # A word list in the hunspell-ko layout, stored decomposed as that list
-# is: alias 1 a common noun, 2 an inflected form, 3 a forbidden noun.
-WORD_AFF = "AF 3\nAF 9,530\nAF 1,2\nAF 9,15\n"
-WORD_DIC = ["학교/1", "도서관/1", "학교/1", "먹었다/2", "금지어/3", "책/1", "똠방/1", "단추/1"]
+# is: alias 1 a common noun, 2 an inflected form, 3 a forbidden noun,
+# 4 a verb (it has the ending flags of -고 and -는), 5 an adjective (-고
+# alone).
+WORD_AFF = ("AF 5\nAF 9,530\nAF 1,2\nAF 9,15\nAF 57,58\nAF 57\n"
+            "# 57 '-고'\n# 58 '-는'\n")
+WORD_DIC = ["학교/1", "도서관/1", "학교/1", "먹었다/2", "금지어/3", "책/1", "똠방/1", "단추/1",
+            "읽다/4", "작다/5"]
 
 
 def ksc(pair):
@@ -212,30 +217,95 @@ class Corpus(unittest.TestCase):
         # 18 characters, 17 pairs, the last before a full stop not counted.
         self.assertEqual(len(records), 16)
 
-    def test_nouns_of_the_word_list_count_their_inner_pairs_joined(self):
+    def word_list(self):
         dic = self.put("ko.dic", ("%d\n" % len(WORD_DIC) + "".join(
             unicodedata.normalize("NFD", w) + "\n" for w in WORD_DIC)).encode())
-        aff = self.put("ko.aff", WORD_AFF.encode())
+        return dic, self.put("ko.aff", WORD_AFF.encode())
+
+    def test_nouns_of_the_word_list_are_words_of_their_own(self):
+        dic, aff = self.word_list()
         # Nouns only, each once, of two syllables or more, KS C 5601 only.
         self.assertEqual(build_bigram.lexicon_nouns(dic, aff), ["단추", "도서관", "학교"])
         self.put(self.trained_name("a"), ("<p>%s</p>" % PROSE).encode())
         out, _, report = self.build("--nouns", dic, "--nouns-aff", aff)
         self.assertIn("3 nouns of", report)
-        # Only f3 grows: nothing is said of the blanks around a word.
-        self.assertEqual(record(out, "학교"), [0, 0, 0, build_bigram.NOUN_WEIGHT])
-        self.assertEqual(record(out, "도서"), [0, 0, 0, build_bigram.NOUN_WEIGHT])
-        self.assertEqual(record(out, "서관"), [0, 0, 0, build_bigram.NOUN_WEIGHT])
-        # No pair across two nouns, none from the other words.
-        for pair in ("관학", "교도", "먹었", "금지"):
+        b = build_bigram
+        inner, before, bare, part = (b.NOUN_WEIGHT, b.NOUN_BLANK_BEFORE_WEIGHT,
+                                     b.BARE_NOUN_WEIGHT, b.PARTICLE_WEIGHT)
+        # Inner pairs joined once, a blank before the first pair, a blank
+        # after the last (the bare noun), whatever the number of forms.
+        self.assertEqual(record(out, "학교"), [before, 0, bare, inner])
+        self.assertEqual(record(out, "도서"), [before, 0, 0, inner])
+        self.assertEqual(record(out, "서관"), [0, 0, bare, inner])
+        # Each particle joined to the noun, a blank after it; where two
+        # particles start alike (에, 에서; 이, 이다), only the shorter ends
+        # there.
+        for pair in ("교가", "교를", "교는", "교와", "교로", "교의", "교도", "교다",
+                     "관을", "관은", "관과", "관의", "관도"):
+            self.assertEqual(record(out, pair), [0, 0, part, part], pair)
+        self.assertEqual(record(out, "교에"), [0, 0, part, 2 * part])
+        self.assertEqual(record(out, "관이"), [0, 0, part, 2 * part])
+        self.assertEqual(record(out, "교이"), [0, 0, 0, part])
+        self.assertEqual(record(out, "관으"), [0, 0, 0, part])
+        # The particle goes by the last syllable's final consonant.
+        for pair in ("교을", "교과", "관가", "관를", "관와", "관다"):
             self.assertIsNone(record(out, pair), pair)
-        # A pair of the prose keeps its counts and gains the joined ones.
+        # Across a blank: the end of a particle or an ending, then the
+        # first syllable of a word of the list, seen once as such.
+        cross = build_bigram.CROSS_WEIGHT
+        for pair in ("를학", "는도", "의단", "고학", "기읽", "에작"):
+            self.assertEqual(record(out, pair), [0, cross, 0, 0], pair)
+        # No pair across two nouns, none from the other words.
+        for pair in ("관학", "교단", "추학", "먹었", "금지"):
+            self.assertIsNone(record(out, pair), pair)
+        # A pair of the prose keeps its counts and gains the word list's.
         with_nouns = dict((p, record(out, p)) for p in ("선택", "단추"))
         plain, _, _ = self.build()
         self.assertIsNone(record(plain, "학교"))
         self.assertEqual(with_nouns["선택"], record(plain, "선택"))
-        joined = record(plain, "단추")
-        joined[3] += build_bigram.NOUN_WEIGHT
-        self.assertEqual(with_nouns["단추"], joined)
+        got = record(plain, "단추")
+        self.assertEqual(with_nouns["단추"],
+                         [got[0] + before, got[1], got[2] + bare, got[3] + inner])
+
+    def test_verbs_and_adjectives_of_the_word_list_in_their_endings(self):
+        dic, aff = self.word_list()
+        self.assertEqual(build_bigram.lexicon_stems(dic, aff),
+                         [("읽", "", True), ("작", "", False)])
+        self.put(self.trained_name("a"), ("<p>%s</p>" % PROSE).encode())
+        out, _, report = self.build("--nouns", dic, "--nouns-aff", aff)
+        self.assertIn("2 verb and adjective stems", report)
+        w = build_bigram.VERB_WEIGHT
+        # A one-syllable stem with a one-syllable ending is a word alone.
+        for pair in ("읽다", "읽고", "읽지", "읽게", "읽기", "읽은", "읽을", "읽어",
+                     "작다", "작고", "작은", "작아"):
+            self.assertEqual(record(out, pair), [w, 0, w, w], pair)
+        # 읽는 stands alone and begins 읽는다.
+        self.assertEqual(record(out, "읽는"), [2 * w, 0, w, 2 * w])
+        self.assertEqual(record(out, "는다"), [0, 0, w, w])
+        self.assertEqual(record(out, "었다"), [0, 0, w, w])
+        # An adjective takes no 는, and its vowel asks for 아.
+        for pair in ("작는", "작어", "읽아"):
+            self.assertIsNone(record(out, pair), pair)
+
+    def test_forms_of_a_stem(self):
+        cases = [
+            # (stem, irregular class, verb?, forms that must be there,
+            #  forms that must not)
+            ("가", "", True, ["가다", "가는", "간다", "간", "갈", "갑니다"], ["가은"]),
+            ("크", "", False, ["크다", "큰", "클", "큽니다"], ["큰다", "크는"]),
+            ("공부하", "", True, ["공부한다", "공부했다", "공부해서", "공부하여"], []),
+            ("살", "", True, ["살다", "살고", "살기"], ["살는", "살은", "살아"]),
+            ("잡", "", True, ["잡아", "잡았다", "잡는다", "잡습니다", "잡으면"], ["잡어"]),
+            # An irregular stem whose consonant changes keeps the unchanged
+            # endings alone.
+            ("돕", "b", True, ["돕다", "돕고", "돕는"], ["돕은", "돕아", "돕었다"]),
+        ]
+        for stem, irr, is_verb, there, absent in cases:
+            forms = build_bigram.stem_forms(stem, irr, is_verb)
+            for f in there:
+                self.assertIn(f, forms, stem)
+            for f in absent:
+                self.assertNotIn(f, forms, stem)
 
     def test_the_word_list_needs_both_files(self):
         self.put(self.trained_name("a"), ("<p>%s</p>" % PROSE).encode())

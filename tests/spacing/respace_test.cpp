@@ -291,14 +291,17 @@ TEST_F(Respace, BlankFreeSentenceWithTheRealModel)
         GTEST_SKIP() << "no trained model at " << model;
     // Every blank must be right in the register of the model's text (help
     // pages) and where the nouns of the word list outweigh it (사과, which
-    // the text shows mostly across a blank, as in 검사 과정). The model
-    // still splits 도서관 after 오늘 (에서 관리 outweighs the nouns); how
-    // well everyday text fares is measured (docs/quality.md).
+    // the text shows mostly across a blank, as in 검사 과정; 도서관, which
+    // it shows across one in 에서 관리). A blank may be missing: none goes
+    // after 오늘, since 오늘도 (today too) is a word of its own, the pair 늘도
+    // is only ever seen joined, and the blank before 도서 alone does not
+    // reach the threshold. How well everyday text fares is measured
+    // (docs/quality.md).
     struct {
         const char *written;
         bool every_blank_right;
     } cases[] = {{"학교에서 사과를 먹었다", true},
-                 {"오늘 도서관에서 사진을 찍었다", false},
+                 {"오늘 도서관에서 사진을 찍었다", true},
                  {"도구 모음에 있는 도구를 클릭합니다.", true},
                  {"선택한 셀의 내용을 삭제합니다.", true}};
     int changed = 0;

@@ -157,3 +157,79 @@ TEST_F(RealSpacing, FoundByFuzzingKeepEveryByteAndBoundary)
         expect_boundaries_kept(f.text, out);
     }
 }
+
+namespace {
+
+// Everyday sentences written without a blank. The written form marks each
+// particle with '+'; the nouns are the terms that letter A must give.
+struct BlankFree {
+    const char *written;
+    std::vector<std::string> nouns;
+};
+
+const BlankFree BLANK_FREE[] = {
+    {"정부+는 내년+부터 농촌 지역+의 의료 서비스+를 늘리기로 했다",
+     {"정부", "내년", "농촌", "지역", "의료", "서비스"}},
+    {"나+는 어제 친구+와 영화+를 보았다", {"어제", "친구", "영화"}},
+    {"학생+들+이 운동장+에서 축구+를 하고 있다", {"학생", "운동장", "축구"}},
+    {"오늘 도서관+에서 책+을 빌렸다", {"오늘", "도서관"}},
+};
+
+/* The blank-free text of a written form, and the spans (byte offsets in
+ * it, first and past the last) of its particles. */
+std::string blank_free(const std::string &written, std::vector<std::pair<size_t, size_t>> *spans)
+{
+    std::string text;
+    bool in_particle = false;
+    for (char c : written) {
+        if (c == '+' || c == ' ') {
+            if (in_particle)
+                spans->back().second = text.size();
+            in_particle = c == '+';
+            if (in_particle)
+                spans->push_back({text.size(), text.size()});
+            continue;
+        }
+        text += c;
+    }
+    if (in_particle)
+        spans->back().second = text.size();
+    return text;
+}
+
+/* A term holds a particle when, wherever it stands in the text, it
+ * covers part of one. */
+bool holds_a_particle(const std::string &text, const std::string &term,
+                      const std::vector<std::pair<size_t, size_t>> &spans)
+{
+    bool found = false;
+    for (size_t at = text.find(term); at != std::string::npos; at = text.find(term, at + 1)) {
+        if (at % 2)
+            continue;   // not on a syllable
+        found = true;
+        bool covers = false;
+        for (const auto &s : spans)
+            covers = covers || (at < s.second && at + term.size() > s.first);
+        if (!covers)
+            return false;
+    }
+    return found;
+}
+
+} // namespace
+
+TEST_F(RealSpacing, BlankFreeSentencesGiveTheirNouns)
+{
+    if (nbigram < 1000)
+        GTEST_SKIP() << "the build has no bigram model";
+    for (const BlankFree &c : BLANK_FREE) {
+        SCOPED_TRACE(c.written);
+        std::vector<std::pair<size_t, size_t>> spans;
+        std::string text = blank_free(ksc(c.written), &spans);
+        std::vector<std::string> got = terms(text, &spaced);
+        for (const std::string &noun : c.nouns)
+            EXPECT_TRUE(has(got, noun)) << noun;
+        for (const std::string &term : got)
+            EXPECT_FALSE(holds_a_particle(text, ksc(term), spans)) << term;
+    }
+}
