@@ -12,6 +12,7 @@
 #include "index_syllables.h"
 #include "term_code.h"
 #include "tuk_codes.h"
+#include "tuk_pos.h"
 #include "tuk_stems.h"
 
 static int stem_length(const TUK_KWORD *r) { return (int)strnlen(r->stem, sizeof r->stem); }
@@ -154,7 +155,7 @@ static void trim_short_stem(TUK_KWORD *r, int len, int kmark)
 /* A noun reading with dictionary information of its own (not derived). */
 static bool is_dictionary_noun(const TUK_KWORD *r)
 {
-    return r->pos == 'N' && r->dinf != 0 && r->dinf != 10;
+    return r->pos == 'N' && r->dinf != 0 && r->dinf != TUK_DINF_DERIVED;
 }
 
 /* Reading b, of the same word, is a noun + particle or a noun + copula +
