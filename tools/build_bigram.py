@@ -188,11 +188,12 @@ CROSS_WEIGHT = 1
 # the adnominal syllables of common short stems (운 난 온 본 간 진 린):
 # without them 81.11 / 4.82, F1 0.750;
 # determiners, numerals and joiners before a noun, and the ending -러
-# (그 이 저 새 옛 각 몇 두 세 네 및 또): without them 81.03 / 4.88,
+# (그 저 새 옛 각 몇 두 세 네 및 또; 이 ends a particle already):
+# without them 81.03 / 4.88,
 # F1 0.750.
 ADNOMINAL_ENDS = ('한', '된', '할', '될', '던', '런', '적', '인')
 ADNOMINAL_STEM_ENDS = ('운', '난', '온', '본', '간', '진', '린')
-BEFORE_NOUN_WORDS = ('러', '및', '또', '각', '새', '옛', '두', '세', '네', '몇', '그', '이', '저')
+BEFORE_NOUN_WORDS = ('러', '및', '또', '각', '새', '옛', '두', '세', '네', '몇', '그', '저')
 CROSS_ENDINGS = (('다', '고', '지', '게', '기', '는') + ADNOMINAL_ENDS + ADNOMINAL_STEM_ENDS
                  + BEFORE_NOUN_WORDS)
 
