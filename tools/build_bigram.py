@@ -21,8 +21,9 @@ before the pair, f1 a blank between, f2 a blank after, f3 no blank between
 (--nouns) adds evidence of where words begin and end: each common noun of
 two syllables or more, and each verb and adjective stem, counts as a word
 of its own, the noun bare and with common particles, the stem in the
-endings counted for it, and the pairs across a blank after a particle or
-an ending and before a word of the list are seen as such (the weights
+endings counted for it, and the pairs across a blank after a particle,
+an ending or a word that stands before a noun, and before a word of the
+list, are seen as such (the weights
 and forms below say how). With the list the table has 117,875 pair
 records (58,491 when the nouns counted their inner pairs alone; the
 limit is 156,487).
@@ -127,11 +128,11 @@ RULES = [
 #   that only the list knows then speaks for a blank, but not alone (at
 #   1.5 it alone reaches the threshold). Heavier nouns keep more blanks
 #   out and fewer in: 10 and 14 gave 81.81 / 5.24, F1 0.754; 10 and 13
-#   81.55 / 5.03; 12 and 17 81.73 / 5.16; 13 and 18 81.53 / 4.98
+#   81.55 / 5.03; 12 and 17 81.73 / 5.17; 13 and 18 81.53 / 4.98
 #   (held-out 86.36); 15 and 20 81.11 / 4.84, F1 0.750 (held-out 86.10).
-# - A bare noun's blank after it once: none gave 81.42 / 4.97 at 10 and
-#   13 (81.55 / 5.03 with it); twice, before the wider crossings,
-#   80.5 / 5.4 (compounds written joined split).
+# - A bare noun's blank after it once: none gave 81.23 / 4.88, F1 0.751;
+#   twice, before the wider crossings, 80.5 / 5.4 (compounds written
+#   joined split).
 # - Each particle form once: twice gave 81.74 / 5.22 at 10 and 14.
 NOUN_WEIGHT = 12
 NOUN_BLANK_BEFORE_WEIGHT = 16
@@ -652,8 +653,8 @@ def main(argv):
                  NOUN_BLANK_BEFORE_WEIGHT, BARE_NOUN_WEIGHT, PARTICLE_WEIGHT))
         print('bigram.dic: %7d verb and adjective stems, each a word of its own in its '
               'endings (weight %d)' % (len(stems), VERB_WEIGHT))
-        print('bigram.dic: %7d pairs across a blank after a particle or an ending '
-              '(weight %d)' % (crossings, CROSS_WEIGHT))
+        print('bigram.dic: %7d pairs across a blank after a particle, an ending or a word '
+              'before a noun (weight %d)' % (crossings, CROSS_WEIGHT))
     print('bigram.dic: %d sentences trained, %d held out, %d pairs, '
           '%d records kept, %d dropped (least seen)'
           % (len(corpus.trained), len(heldout), len(corpus.counts), kept, dropped))
