@@ -23,10 +23,9 @@ two syllables or more, and each verb and adjective stem, counts as a word
 of its own, the noun bare and with common particles, the stem in the
 endings counted for it, and the pairs across a blank after a particle,
 an ending or a word that stands before a noun, and before a word of the
-list, are seen as such (the weights
-and forms below say how). With the list the table has 117,875 pair
-records (58,491 when the nouns counted their inner pairs alone; the
-limit is 156,487).
+list, are seen as such (the weights and forms below say how). With the
+list the table has 117,875 pair records (58,491 when the nouns counted
+their inner pairs alone; the limit is 156,487).
 Counts are scaled into bytes
 keeping their ratios. When more pairs exist than the table holds, the most
 frequent pairs (seen most often, f1 + f3) are kept; ties go to the lower
@@ -190,8 +189,10 @@ CROSS_WEIGHT = 1
 # without them 81.11 / 4.82, F1 0.750;
 # determiners, numerals and joiners before a noun, and the ending -러
 # (그 저 새 옛 각 몇 두 세 네 및 또; 이 ends a particle already):
-# without them 81.03 / 4.88,
-# F1 0.750.
+# without them 81.03 / 4.88, F1 0.750.
+# Of the endings above, 다 고 지 게 기 and 는 cross, as they did before
+# the longer ones came in; 지요, 는데 and 는가 do not, and 던 crosses as
+# an adnominal ending.
 ADNOMINAL_ENDS = ('한', '된', '할', '될', '던', '런', '적', '인')
 ADNOMINAL_STEM_ENDS = ('운', '난', '온', '본', '간', '진', '린')
 BEFORE_NOUN_WORDS = ('러', '및', '또', '각', '새', '옛', '두', '세', '네', '몇', '그', '저')
