@@ -21,11 +21,11 @@ before the pair, f1 a blank between, f2 a blank after, f3 no blank between
 (--nouns) adds evidence of where words begin and end: each common noun of
 two syllables or more, and each verb and adjective stem, counts as a word
 of its own, the noun bare and with common particles, the stem in the
-endings counted for it, and the pairs across a blank after a particle or
-an ending and before a word of the list are seen as such (the weights
-and forms below say how). With the list the table has 89,466 pair
-records (58,491 when the nouns counted their inner pairs alone; the
-limit is 156,487).
+endings counted for it, and the pairs across a blank after a particle,
+an ending or a word that stands before a noun, and before a word of the
+list, are seen as such (the weights and forms below say how). With the
+list the table has 117,875 pair records (58,491 when the nouns counted
+their inner pairs alone; the limit is 156,487).
 Counts are scaled into bytes
 keeping their ratios. When more pairs exist than the table holds, the most
 frequent pairs (seen most often, f1 + f3) are kept; ties go to the lower
@@ -118,35 +118,41 @@ RULES = [
 # apart. The yardstick decided the choices below; each figure is the
 # whole driver's restored / wrongly inserted blanks on the yardstick with
 # the rest as chosen, and the noun F1 of the yardstick's text with its
-# blanks removed under letter A (chosen: 80.4 / 5.2, F1 0.725; without
+# blanks removed under letter A (chosen: 81.39 / 4.95, F1 0.753; without
 # the word list 75.1 / 8.7, F1 0.662). The held-out share stayed within
-# 86 / 3.5 for every choice tried (chosen: 86.7 / 2.9).
+# 86 / 3.5 for every choice kept (chosen: 86.46 / 2.81).
 # - Once per noun: per form (all weights 1, before the crossings below
 #   came in) gave 77.7 / 5.0, F1 0.705.
-# - The blank before at 1.4 times the inner weight: a noun's first pair
+# - The blank before at 4/3 of the inner weight: a noun's first pair
 #   that only the list knows then speaks for a blank, but not alone (at
-#   1.5 it alone reaches the threshold: 15 gave 81.1 / 6.3; 13 gave
-#   79.9 / 4.9). Heavier nouns keep more blanks out and fewer in:
-#   5 and 7 gave 80.9 / 5.8, 20 and 28 gave 79.6 / 4.8 (held-out 85.5).
-# - A bare noun's blank after it once: none gave 80.1 / 5.1, twice
-#   80.5 / 5.4 (compounds written joined split).
-# - Each particle form once: twice gave 80.2 / 5.2, F1 0.724.
-NOUN_WEIGHT = 10
-NOUN_BLANK_BEFORE_WEIGHT = 14
+#   1.5 it alone reaches the threshold). Heavier nouns keep more blanks
+#   out and fewer in: 10 and 14 gave 81.81 / 5.24, F1 0.754; 10 and 13
+#   81.55 / 5.03; 12 and 17 81.73 / 5.17; 13 and 18 81.53 / 4.98
+#   (held-out 86.36); 15 and 20 81.11 / 4.84, F1 0.750 (held-out 86.10).
+# - A bare noun's blank after it once: none gave 81.23 / 4.88, F1 0.751;
+#   twice, before the wider crossings, 80.5 / 5.4 (compounds written
+#   joined split).
+# - Each particle form once: twice gave 81.74 / 5.22 at 10 and 14.
+NOUN_WEIGHT = 12
+NOUN_BLANK_BEFORE_WEIGHT = 16
 BARE_NOUN_WEIGHT = 1
 PARTICLE_WEIGHT = 1
 # The particles, by the noun's last syllable (after ㄹ, 로 as after a
-# vowel), with the copula's plain 다 and 이다 (without them 80.6 / 5.6).
-# Adding 부터 까지 만 에게 보다 처럼 gave 80.1 / 5.1, F1 0.722.
+# vowel), with the copula's plain 다 and 이다 (measured before the wider
+# crossings: without them 80.6 / 5.6; adding 부터 까지 만 에게 보다 처럼
+# gave 80.1 / 5.1, F1 0.722).
 PARTICLES_AFTER_VOWEL = ('가', '를', '는', '와', '로', '의', '에', '에서', '도', '다', '이다')
 PARTICLES_AFTER_CONSONANT = ('이', '을', '은', '과', '으로', '의', '에', '에서', '도', '이다')
 PARTICLES_AFTER_L = ('이', '을', '은', '과', '로', '의', '에', '에서', '도', '이다')
 # Each verb and adjective stem is a word of its own in the endings below,
-# each form once (twice: 79.8 / 5.2, F1 0.720). Endings that attach to
-# every stem unchanged:
-VERB_ENDINGS = ('다', '고', '지', '게', '기')
-# to verbs whose stem does not end in ㄹ (which drops before 는):
-VERB_ONLY_ENDINGS = ('는',)
+# each form once (twice: 81.20 / 5.22, F1 0.748, at 10 and 14). Endings
+# that attach to every stem unchanged, with 지요 and 던 (without them
+# 81.53 / 5.02):
+VERB_ENDINGS = ('다', '고', '지', '게', '기', '지요', '던')
+# to verbs whose stem does not end in ㄹ (which drops before 는), with
+# 는데 and 는가, which the essays' wrong blanks split before 데 and 가
+# (without them 81.50 / 5.06):
+VERB_ONLY_ENDINGS = ('는', '는데', '는가')
 # and, for stems whose last consonant stays before a vowel, the endings
 # that differ by the stem's last sound. After a vowel the ending's
 # consonant (final ㄴ, ㄹ or ㅂ, by its jamo number) joins the last
@@ -169,9 +175,29 @@ PLAIN_ENDING = '다'
 # these endings and the first syllable of a noun or stem of the list is
 # seen once with a blank between. Most blanks the driver missed fell on
 # pairs the prose never shows; without the crossings 78.8 / 5.1, F1 0.713;
-# twice 80.3 / 5.3.
+# twice 81.50 / 4.99, F1 0.753. Only where the prose lacks the pair:
+# 81.89 / 5.44 against 82.01 / 5.42 (weights 10 and 14), so every pair.
 CROSS_WEIGHT = 1
-CROSS_ENDINGS = VERB_ENDINGS + VERB_ONLY_ENDINGS
+# The ends of the words that stand before a noun are crossing ends too:
+# a noun run into the word before it was the commonest cause of a false
+# compound term on blank-free text (우리당, 사회적관계, 이런점). The
+# yardstick chose three groups, each measured without it (whole driver,
+# blank-free F1; with all three as chosen 81.39 / 4.95, F1 0.753):
+# adnominal endings and the suffix -적 (한 된 할 될 던, 런 of 그런 and
+# 이런, 적, 인 of the copula): without them 80.44 / 4.85, F1 0.741;
+# the adnominal syllables of common short stems (운 난 온 본 간 진 린):
+# without them 81.11 / 4.82, F1 0.750;
+# determiners, numerals and joiners before a noun, and the ending -러
+# (그 저 새 옛 각 몇 두 세 네 및 또; 이 ends a particle already):
+# without them 81.03 / 4.88, F1 0.750.
+# Of the endings above, 다 고 지 게 기 and 는 cross, as they did before
+# the longer ones came in; 지요, 는데 and 는가 do not, and 던 crosses as
+# an adnominal ending.
+ADNOMINAL_ENDS = ('한', '된', '할', '될', '던', '런', '적', '인')
+ADNOMINAL_STEM_ENDS = ('운', '난', '온', '본', '간', '진', '린')
+BEFORE_NOUN_WORDS = ('러', '및', '또', '각', '새', '옛', '두', '세', '네', '몇', '그', '저')
+CROSS_ENDINGS = (('다', '고', '지', '게', '기', '는') + ADNOMINAL_ENDS + ADNOMINAL_STEM_ENDS
+                 + BEFORE_NOUN_WORDS)
 
 
 def is_heldout(name):
@@ -628,8 +654,8 @@ def main(argv):
                  NOUN_BLANK_BEFORE_WEIGHT, BARE_NOUN_WEIGHT, PARTICLE_WEIGHT))
         print('bigram.dic: %7d verb and adjective stems, each a word of its own in its '
               'endings (weight %d)' % (len(stems), VERB_WEIGHT))
-        print('bigram.dic: %7d pairs across a blank after a particle or an ending '
-              '(weight %d)' % (crossings, CROSS_WEIGHT))
+        print('bigram.dic: %7d pairs across a blank after a particle, an ending or a word '
+              'before a noun (weight %d)' % (crossings, CROSS_WEIGHT))
     print('bigram.dic: %d sentences trained, %d held out, %d pairs, '
           '%d records kept, %d dropped (least seen)'
           % (len(corpus.trained), len(heldout), len(corpus.counts), kept, dropped))

@@ -255,8 +255,13 @@ class Corpus(unittest.TestCase):
         cross = build_bigram.CROSS_WEIGHT
         for pair in ("를학", "는도", "의단", "고학", "기읽", "에작"):
             self.assertEqual(record(out, pair), [0, cross, 0, 0], pair)
-        # No pair across two nouns, none from the other words.
-        for pair in ("관학", "교단", "추학", "먹었", "금지"):
+        # So are the ends of the words that stand before a noun: an
+        # adnominal ending, the suffix -적, a determiner.
+        for pair in ("한학", "적도", "런단", "운작", "그학", "및도"):
+            self.assertEqual(record(out, pair), [0, cross, 0, 0], pair)
+        # No pair across two nouns, none from the other words, none from
+        # an ending that is not a crossing end (는데).
+        for pair in ("관학", "교단", "추학", "먹었", "금지", "데학"):
             self.assertIsNone(record(out, pair), pair)
         # A pair of the prose keeps its counts and gains the word list's.
         with_nouns = dict((p, record(out, p)) for p in ("선택", "단추"))
@@ -276,12 +281,17 @@ class Corpus(unittest.TestCase):
         self.assertIn("2 verb and adjective stems", report)
         w = build_bigram.VERB_WEIGHT
         # A one-syllable stem with a one-syllable ending is a word alone.
-        for pair in ("읽다", "읽고", "읽지", "읽게", "읽기", "읽은", "읽을", "읽어",
-                     "작다", "작고", "작은", "작아"):
+        for pair in ("읽다", "읽고", "읽게", "읽기", "읽은", "읽을", "읽어",
+                     "작다", "작고", "작은", "작아", "읽던", "작던"):
             self.assertEqual(record(out, pair), [w, 0, w, w], pair)
-        # 읽는 stands alone and begins 읽는다.
-        self.assertEqual(record(out, "읽는"), [2 * w, 0, w, 2 * w])
+        # 읽지 stands alone and begins 읽지요; 읽는 stands alone and begins
+        # 읽는다, 읽는데 and 읽는가.
+        self.assertEqual(record(out, "읽지"), [2 * w, 0, w, 2 * w])
+        self.assertEqual(record(out, "지요"), [0, 0, 2 * w, 2 * w])
+        self.assertEqual(record(out, "읽는"), [4 * w, 0, w, 4 * w])
         self.assertEqual(record(out, "는다"), [0, 0, w, w])
+        self.assertEqual(record(out, "는데"), [0, 0, w, w])
+        self.assertEqual(record(out, "는가"), [0, 0, w, w])
         self.assertEqual(record(out, "었다"), [0, 0, w, w])
         # An adjective takes no 는, and its vowel asks for 아.
         for pair in ("작는", "작어", "읽아"):
@@ -292,7 +302,9 @@ class Corpus(unittest.TestCase):
             # (stem, irregular class, verb?, forms that must be there,
             #  forms that must not)
             ("가", "", True, ["가다", "가는", "간다", "간", "갈", "갑니다"], ["가은"]),
-            ("크", "", False, ["크다", "큰", "클", "큽니다"], ["큰다", "크는"]),
+            ("가", "", True, ["가지요", "가던", "가는데", "가는가"], []),
+            ("크", "", False, ["크다", "큰", "클", "큽니다", "크지요", "크던"],
+             ["큰다", "크는", "크는데", "크는가"]),
             ("공부하", "", True, ["공부한다", "공부했다", "공부해서", "공부하여"], []),
             ("살", "", True, ["살다", "살고", "살기"], ["살는", "살은", "살아"]),
             ("잡", "", True, ["잡아", "잡았다", "잡는다", "잡습니다", "잡으면"], ["잡어"]),

@@ -173,6 +173,9 @@ const BlankFree BLANK_FREE[] = {
     {"나+는 어제 친구+와 영화+를 보았다", {"어제", "친구", "영화"}},
     {"학생+들+이 운동장+에서 축구+를 하고 있다", {"학생", "운동장", "축구"}},
     {"오늘 도서관+에서 책+을 빌렸다", {"오늘", "도서관"}},
+    // A noun after a word that stands before nouns: a determiner, -적.
+    {"새 학기+에 모든 학생+이 교과서+를 받았다", {"학기", "학생", "교과서"}},
+    {"사회적 관계+가 중요한 이유+를 설명했다", {"관계", "이유"}},
 };
 
 /* The blank-free text of a written form, and the spans (byte offsets in
