@@ -120,7 +120,10 @@ RULES = [
 # the rest as chosen, and the noun F1 of the yardstick's text with its
 # blanks removed under letter A (chosen: 81.39 / 4.95, F1 0.753; without
 # the word list 75.1 / 8.7, F1 0.662). The held-out share stayed within
-# 86 / 3.5 for every choice kept (chosen: 86.46 / 2.81).
+# 86 / 3.5 for every choice kept (chosen: 86.46 / 2.81). The driver's
+# figures here come from the analysis before its mends of the commonest
+# forms, which the driver asks about its proposals; with those mends the
+# chosen point gives 81.16 / 4.96 and a held-out share of 86.34 / 2.81.
 # - Once per noun: per form (all weights 1, before the crossings below
 #   came in) gave 77.7 / 5.0, F1 0.705.
 # - The blank before at 4/3 of the inner weight: a noun's first pair
