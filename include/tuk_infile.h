@@ -9,6 +9,7 @@
 #define TUK_INFILE_H
 
 #include <stdio.h>
+#include <sys/stat.h>
 
 #ifdef __cplusplus
 extern "C" {
@@ -25,6 +26,12 @@ extern "C" {
  * receives the file's length at the open (which may exceed limit). The
  * stream is closed with fclose. */
 FILE *tuk_open_input(const char *path, long limit, long *length);
+
+/* Opens name (relative to the folder dirfd, or AT_FDCWD) read-only
+ * without waiting and keeps the descriptor only for a regular file, whose
+ * state goes to *st; never follows a link when nofollow is set. The
+ * descriptor, or -1. */
+int tuk_open_regular_at(int dirfd, const char *name, int nofollow, struct stat *st);
 
 #ifdef __cplusplus
 }

@@ -40,31 +40,31 @@ static int bounded_close(void *cookie)
     return r;
 }
 
-/* Opens without waiting (a FIFO would block an ordinary open until a
- * writer came) and keeps the descriptor only for a regular file. */
-static int open_regular(const char *path, long *length)
+/* Opens without waiting: a FIFO would block an ordinary open until a
+ * writer came. */
+int tuk_open_regular_at(int dirfd, const char *name, int nofollow, struct stat *st)
 {
-    int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    int flags = O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | (nofollow ? O_NOFOLLOW : 0);
+    int fd = name ? openat(dirfd, name, flags) : -1;
     if (fd < 0)
         return -1;
-    struct stat st;
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (fstat(fd, st) != 0 || !S_ISREG(st->st_mode)) {
         close(fd);
         return -1;
     }
-    int flags = fcntl(fd, F_GETFL);
-    if (flags >= 0)
-        fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
-    *length = (long)st.st_size;
+    int fl = fcntl(fd, F_GETFL);
+    if (fl >= 0)
+        fcntl(fd, F_SETFL, fl & ~O_NONBLOCK);
     return fd;
 }
 
 FILE *tuk_open_input(const char *path, long limit, long *length)
 {
-    long size = 0;
-    int fd = path ? open_regular(path, &size) : -1;
+    struct stat st;
+    int fd = tuk_open_regular_at(AT_FDCWD, path, 0, &st);
     if (fd < 0)
         return nullptr;
+    long size = (long)st.st_size;
     BoundedInput *in = (BoundedInput *)malloc(sizeof *in);
     if (!in) {
         close(fd);

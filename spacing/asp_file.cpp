@@ -56,24 +56,6 @@ static int same_file_state(const struct stat *a, const struct stat *b)
            same_time(&a->st_ctim, &b->st_ctim);
 }
 
-/* Opens without waiting (a FIFO would block an ordinary open until a
- * writer came) and keeps the descriptor only for a regular file. */
-static int open_list(int dirfd, const char *name, int nofollow, struct stat *st)
-{
-    int flags = O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | (nofollow ? O_NOFOLLOW : 0);
-    int fd = openat(dirfd, name, flags);
-    if (fd < 0)
-        return -1;
-    if (fstat(fd, st) != 0 || !S_ISREG(st->st_mode)) {
-        close(fd);
-        return -1;
-    }
-    int fl = fcntl(fd, F_GETFL);
-    if (fl >= 0)
-        fcntl(fd, F_SETFL, fl & ~O_NONBLOCK);
-    return fd;
-}
-
 /* Reads up to want bytes, stopping early at the end or an error. */
 static long read_up_to(int fd, char *buf, long want)
 {
@@ -92,7 +74,7 @@ static long read_up_to(int fd, char *buf, long want)
 int asp_read_file(int dirfd, const char *name, int nofollow, struct AspRead *out)
 {
     struct stat before;
-    int fd = name ? open_list(dirfd, name, nofollow, &before) : -1;
+    int fd = tuk_open_regular_at(dirfd, name, nofollow, &before);
     if (fd < 0)
         return -1;
     long size = (long)before.st_size;
