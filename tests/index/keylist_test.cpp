@@ -79,12 +79,17 @@ std::vector<Key> write(Entries &e, TUK_RUNMODE *rm)
     return keys_of(KeyList, nrec);
 }
 
-std::string temp_stopwords(const std::string &bytes)
+/* Loads a stopword list of these bytes from a folder of its own and turns
+ * it on; the loader's status. */
+int use_stopwords(TUK_RUNMODE *rm, const std::string &bytes)
 {
     char tmpl[] = "/tmp/tuk_keylist_XXXXXX";
     std::string dir = std::string(mkdtemp(tmpl)) + "/";
     tuktest::write_file(dir + "stopword.dic", bytes);
-    return dir;
+    snprintf(rm->DicDirPath, sizeof rm->DicDirPath, "%s", dir.c_str());
+    snprintf(rm->StopDicName, sizeof rm->StopDicName, "stopword.dic");
+    rm->UseStopwordDic = 1;
+    return load_stopdic(rm);
 }
 
 } // namespace
@@ -144,11 +149,7 @@ TEST(KeyGate, HanjaOnlySymbolsAtLevelTwo)
 TEST(KeyGate, StopwordsRemoveOrMarkTerms)
 {
     TUK_RUNMODE rm = index_record();
-    std::string dir = temp_stopwords(ksc("0그리고\n1때문\n*것\n_및\n0먹다\n"));
-    snprintf(rm.DicDirPath, sizeof rm.DicDirPath, "%s", dir.c_str());
-    snprintf(rm.StopDicName, sizeof rm.StopDicName, "stopword.dic");
-    ASSERT_EQ(load_stopdic(&rm), 0);
-    rm.UseStopwordDic = 1;
+    ASSERT_EQ(use_stopwords(&rm, ksc("0그리고\n1때문\n*것\n_및\n0먹다\n")), 0);
     rm.ExtractAllStems = 1;
     snprintf(rm.VerbEnding, sizeof rm.VerbEnding, "%s", ksc("다").c_str());
     Entries e;
@@ -174,11 +175,7 @@ TEST(KeyGate, StopwordsRemoveOrMarkTerms)
 TEST(KeyGate, StopwordsThatKeepATermAreNouns)
 {
     TUK_RUNMODE rm = index_record();
-    std::string dir = temp_stopwords(ksc("1피\n1낮\n*모두\n0하\n"));
-    snprintf(rm.DicDirPath, sizeof rm.DicDirPath, "%s", dir.c_str());
-    snprintf(rm.StopDicName, sizeof rm.StopDicName, "stopword.dic");
-    ASSERT_EQ(load_stopdic(&rm), 0);
-    rm.UseStopwordDic = 1;
+    ASSERT_EQ(use_stopwords(&rm, ksc("1피\n1낮\n*모두\n0하\n")), 0);
     Entries e;
     e.add(0, '1', "피");   // the noun: kept as S
     e.add(1, 'V', "피");   // the verb passes by its own tag
