@@ -194,6 +194,11 @@ TEST_F(Xverb, GoNounBeforeHa)
         std::string s = K(t.stem);
         EXPECT_EQ(go_noun_before_ha(s.c_str(), static_cast<int>(s.size()), t.g), t.noun) << t.stem;
     }
+    /* a length past the string or past any stem reads nothing beyond it */
+    std::string bogo = K("보고하");
+    EXPECT_EQ(go_noun_before_ha(nullptr, 6, 2), 0);
+    EXPECT_EQ(go_noun_before_ha(bogo.c_str(), 8, 2), 0);
+    EXPECT_EQ(go_noun_before_ha(bogo.c_str(), TUK_STEM_SIZE + 2, 2), 0);
     int i = add_cand(&w, "보고하", 'V', 11, "고");
     EXPECT_EQ(cut_xverb2(&w.cand[i], 6, 2, 7), 7);
     EXPECT_EQ(w.cand[i].stem2[0], 0);
