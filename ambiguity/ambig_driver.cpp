@@ -212,6 +212,9 @@ static void resolve_word(TUK_OUTPUT *t, int i, int n, int L)
 
     if (amb_resolution_DAEHAN(w, A, N, i, n))
         return;
+    /* The turn goes on: the ending rules still mark the auxiliary after
+     * the promoted verb (가지고 있다). */
+    amb_resolution_predicate(w, A, P);
     if (i < L && amb_resolution_JOEM(w, i, L))
         return;
 
