@@ -13,7 +13,9 @@ namespace {
 
 TEST(AmbigRules, DaehanAfterE)
 {
-    for (const char *josa : {"에", "을"}) {
+    // After 의 the word stays the noun (after 을 the predicate rule would
+    // take the verb form).
+    for (const char *josa : {"에", "의"}) {
         auto t = new_table();
         add_word(t.get(), "문제에", {noun_rd("문제", josa)});
         TUK_WORD *w = add_word(t.get(), "대한", {noun_rd("대한"), verb_rd("대하", "ㄴ", 14)});
