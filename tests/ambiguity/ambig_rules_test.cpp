@@ -269,4 +269,31 @@ TEST(AmbigRules, CopulaRuleOnTwoSyllableNouns)
     EXPECT_EQ(slot_at(w, 1), 1);
 }
 
+
+// A noun first after a noun + case particle yields to the word's verb
+// form, alone; a nominal ending, a bare noun before or no particle at
+// all leave the noun in front.
+TEST(AmbigRules, VerbFormAfterACaseParticle)
+{
+    struct Case {
+        const char *before, *josa, *eomi;
+        bool verb;
+    } cases[] = {
+        {"학교", "에", "으면", true}, {"한국어", "을", "으면", true}, {"방", "이", "으면", true},
+        {"학교", "", "으면", false},  {"학교", "의", "으면", false},  {"학교", "에", "기", false},
+    };
+    for (const Case &c : cases) {
+        auto t = new_table();
+        add_word(t.get(), "앞말", {noun_rd(c.before, c.josa)});
+        TUK_WORD *w = add_word(t.get(), "가면", {noun_rd("가면"), verb_rd("가", c.eomi, 57)});
+        add_word(t.get(), "좋다", {verb_rd("좋", "다")});
+        morph_ambig_resolution(t.get());
+        SCOPED_TRACE(std::string(c.josa) + " " + c.eomi);
+        EXPECT_EQ(slot_at(w, 1), c.verb ? 1 : 0);
+        if (c.verb) {
+            EXPECT_EQ(w->nbest, 1);
+        }
+    }
+}
+
 } // namespace
