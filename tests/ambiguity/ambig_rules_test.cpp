@@ -296,4 +296,23 @@ TEST(AmbigRules, VerbFormAfterACaseParticle)
     }
 }
 
+
+// The last word of a noun phrase keeps its noun + copula or particle
+// ahead of an unknown whole word; a dictionary noun whole is promoted.
+TEST(AmbigRules, LastWordKeepsItsNounWithTail)
+{
+    for (int whole_dinf : {0, 10, 1}) {
+        auto t = new_table();
+        add_word(t.get(), "친구가", {noun_rd("친구", "이")});
+        Rd copula = noun_rd("학생");
+        copula.patn = 3;
+        copula.vsfx = 1;
+        copula.eomi = "ㄴ";
+        TUK_WORD *w = add_word(t.get(), "학생인", {copula, noun_rd("학생인", "", whole_dinf)});
+        morph_ambig_resolution(t.get());
+        SCOPED_TRACE(whole_dinf);
+        EXPECT_EQ(slot_at(w, 1), whole_dinf == 1 ? 1 : 0);
+    }
+}
+
 } // namespace
