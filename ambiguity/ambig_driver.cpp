@@ -101,6 +101,18 @@ int amb_resolution_N(TUK_WORD *w, const TUK_KWORD *b, const TUK_KWORD *n)
     return bare_noun_before_verb(w, w ? reading_at_const(w, 1) : nullptr, b, n);
 }
 
+/* A noun read with its particle, or with the copula and an ending. */
+static bool is_noun_with_tail(const TUK_KWORD *t)
+{
+    return t->pos == 'N' && (t->patn == 2 || ((t->patn == 3 || t->patn == 4) && t->vsfx == 1));
+}
+
+/* A whole word that no dictionary knows. */
+static bool is_unknown_whole_word(const TUK_KWORD *c)
+{
+    return c->patn == 1 && (c->dinf == 0 || c->dinf == TUK_DINF_DERIVED);
+}
+
 int check_sent_head(TUK_WORD *w)
 {
     const TUK_KWORD *t = reading_at(w, 1);
@@ -112,6 +124,12 @@ int check_sent_head(TUK_WORD *w)
     if (r < 0)
         r = get_wordpatn_result(w, 1);
     if (r < 1)
+        return 0;
+    /* The rule is for a predicate at the end; a title or a query ends in
+     * a noun phrase, whose noun + particle (확진자가) or noun + copula
+     * (학생인) must not yield to the word uncut. */
+    const TUK_KWORD *c = reading_at(w, r);
+    if (c && is_unknown_whole_word(c) && is_noun_with_tail(t))
         return 0;
     promote(w, r);
     return r > 1;
@@ -212,6 +230,9 @@ static void resolve_word(TUK_OUTPUT *t, int i, int n, int L)
 
     if (amb_resolution_DAEHAN(w, A, N, i, n))
         return;
+    /* The turn goes on: the ending rules still mark the auxiliary after
+     * the promoted verb (가지고 있다). */
+    amb_resolution_predicate(w, A, P);
     if (i < L && amb_resolution_JOEM(w, i, L))
         return;
 

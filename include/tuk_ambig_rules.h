@@ -17,6 +17,8 @@ extern "C" {
 int amb_resolution_DAEHAN(TUK_WORD *W, TUK_KWORD *A, TUK_KWORD *N, int i, int n);
 int amb_resolution_BDL(int i, TUK_KWORD *A, TUK_KWORD *N, TUK_WORD *W, TUK_OUTPUT *table);
 int amb_resolution_word_itself(TUK_WORD *W, TUK_KWORD *A, TUK_KWORD *B);
+/* A noun first after a noun + case particle yields to its verb reading. */
+int amb_resolution_predicate(TUK_WORD *W, const TUK_KWORD *A, const TUK_KWORD *P);
 
 void adjust_lowfreq_JE(TUK_OUTPUT *table, TUK_WORD *W, int i);
 int is_lowfreq_JE(TUK_OUTPUT *table, TUK_WORD *W, TUK_KWORD *c, int i);

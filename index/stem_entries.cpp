@@ -213,6 +213,69 @@ static bool is_short_noun_again(const TUK_WORD *wf, int i, const TUK_KWORD *r, i
     return false;
 }
 
+/* The reading that ranks first, or null. */
+static const TUK_KWORD *first_reading(const TUK_WORD *wf)
+{
+    if (wf->nbest == 0 || wf->best[0] >= TUK_MAX_CAND)
+        return nullptr;
+    return &wf->cand[wf->best[0]];
+}
+
+/* A reading the dictionaries hold under a class of their own. */
+static bool is_dictionary_word(const TUK_KWORD *r)
+{
+    return r->dinf != 0 && r->dinf != TUK_DINF_DERIVED && r->dinf != TUK_DINF_COMPOUND;
+}
+
+/* A noun ranked below a dictionary word whose stem it only begins is that
+ * word cut short: 여의 + 도 below 여의도, 위 + 기 below 위기, 실제 + 로
+ * below the adverb 실제로. A real part of a compound comes from the
+ * compound-noun decomposition, not from a lower reading. */
+static bool is_front_of_first(const TUK_KWORD *first, const TUK_KWORD *r, int kmark)
+{
+    if (r->pos != 'N' || kmark == 'C' || !is_dictionary_word(first) || first->patn == 31)
+        return false;
+    size_t n = strnlen(r->stem, sizeof r->stem);
+    size_t m = strnlen(first->stem, sizeof first->stem);
+    return n > 0 && n < m && memcmp(first->stem, r->stem, n) == 0;
+}
+
+/* How far below the first reading a reading may stand and still give a
+ * term: past it the word is read another way with confidence, and the
+ * weaker reading's noun (아파 + 에서 below 아프 + 어서) is noise. */
+static const int lower_reading_margin = 20;
+
+/* A one-syllable verb with a bare ending ranked below a noun, adverb or
+ * determiner: 잘 + ㄹ below the adverb 잘, 새 + 어 below the determiner
+ * 새, 사 + 어 below 사고. The bare endings fit almost any syllable, so
+ * such a verb is the weaker reading of the word. */
+static bool is_bare_verb_below(const TUK_KWORD *first, const TUK_KWORD *r, int kmark)
+{
+    static constexpr int bare[] = {kssm_of(u'을'), kssm_of(u'은'), kssm_of(u'어'),
+                                   kssm_of(u'아'), kssm_of(u'여'), kssm_of(u'음')};
+    if (kmark != 'V' || first->pos == 'V' || strnlen(r->stem, sizeof r->stem) != 2 ||
+        strnlen(r->eomi, sizeof r->eomi) != 2)
+        return false;
+    int e = ksc_syllable_at(r->eomi);
+    for (int b : bare)
+        if (e == b)
+            return true;
+    return false;
+}
+
+/* A reading below the first that gives no term of its own. */
+static bool is_weak_lower_reading(const TUK_WORD *wf, int i, const TUK_KWORD *r, int kmark)
+{
+    const TUK_KWORD *first = first_reading(wf);
+    if (i == 0 || !first || first == r)
+        return false;
+    if (is_front_of_first(first, r, kmark))
+        return true;
+    if (r->score - first->score >= lower_reading_margin)
+        return true;
+    return is_bare_verb_below(first, r, kmark);
+}
+
 /* The readings of step 5; returns the new count. */
 static int add_reading_entries(TUK_OUTPUT *ts, int w, TUK_STEM *entries, int n, int nread,
                                int same_tag, TUK_RUNMODE *rm)
@@ -228,7 +291,7 @@ static int add_reading_entries(TUK_OUTPUT *ts, int w, TUK_STEM *entries, int n, 
             continue;
         int kmark = get_kmark(r, wf);
         int len = stem_length(r);
-        if (is_short_noun_again(wf, i, r, kmark))
+        if (is_short_noun_again(wf, i, r, kmark) || is_weak_lower_reading(wf, i, r, kmark))
             continue;
         if (kmark == '%' && is_bad_digit_reading(r, len, wf))
             continue;

@@ -225,8 +225,25 @@ static void adjust_by_vsfx(const TUK_WORD *w, TUK_KWORD *c)
     }
 }
 
-static void adjust_by_josa_var(TUK_KWORD *c)
+/* d, a verb, ends in the polite 요 as c's particle does. */
+static bool verb_ends_in_yo(const TUK_KWORD *, const TUK_KWORD *d)
 {
+    return last_syl(d->eomi) == hsyl(u'요');
+}
+
+/* A noun + the spoken 요 beside a dictionary verb whose ending ends in 요
+ * (주세 + 요 beside 주 + 세요, 아파 + 요 beside 아프 + 어요): the polite
+ * verb form is by far the commoner reading, the noun the rare one. */
+static bool is_noun_before_verb_yo(TUK_WORD *w, const TUK_KWORD *c)
+{
+    return c->pos == 'N' && c->patn == 2 && one_syl(c->josa) && first_syl(c->josa) == hsyl(u'요') &&
+           has_rival_verb(w, c, verb_ends_in_yo);
+}
+
+static void adjust_by_josa_var(TUK_WORD *w, TUK_KWORD *c)
+{
+    if (is_noun_before_verb_yo(w, c))
+        c->score += 20;
     if (c->josa_var == 2 || c->josa_var == 3)
         c->score += 4;
     else if (c->josa_var == 4 || c->josa_var == 7) {
@@ -294,7 +311,7 @@ int score_adjust(TUK_WORD *w)
             c->score += 3;
         adjust_by_pos(w, c);
         adjust_by_vsfx(w, c);
-        adjust_by_josa_var(c);
+        adjust_by_josa_var(w, c);
         int done = adjust_by_eomi_var(w, c, i);
         if (!done && c->xomi != 0)
             c->score += 4;

@@ -13,7 +13,9 @@ namespace {
 
 TEST(AmbigRules, DaehanAfterE)
 {
-    for (const char *josa : {"에", "을"}) {
+    // After 의 the word stays the noun (after 을 the predicate rule would
+    // take the verb form).
+    for (const char *josa : {"에", "의"}) {
         auto t = new_table();
         add_word(t.get(), "문제에", {noun_rd("문제", josa)});
         TUK_WORD *w = add_word(t.get(), "대한", {noun_rd("대한"), verb_rd("대하", "ㄴ", 14)});
@@ -265,6 +267,52 @@ TEST(AmbigRules, CopulaRuleOnTwoSyllableNouns)
     TUK_WORD *w = add_word(t.get(), "학교다", {a, b});
     EXPECT_EQ(amb_resolution_word_itself(w, &w->cand[0], &w->cand[1]), 0);
     EXPECT_EQ(slot_at(w, 1), 1);
+}
+
+
+// A noun first after a noun + case particle yields to the word's verb
+// form, alone; a nominal ending, a bare noun before or no particle at
+// all leave the noun in front.
+TEST(AmbigRules, VerbFormAfterACaseParticle)
+{
+    struct Case {
+        const char *before, *josa, *eomi;
+        bool verb;
+    } cases[] = {
+        {"학교", "에", "으면", true}, {"한국어", "을", "으면", true}, {"방", "이", "으면", true},
+        {"학교", "", "으면", false},  {"학교", "의", "으면", false},  {"학교", "에", "기", false},
+    };
+    for (const Case &c : cases) {
+        auto t = new_table();
+        add_word(t.get(), "앞말", {noun_rd(c.before, c.josa)});
+        TUK_WORD *w = add_word(t.get(), "가면", {noun_rd("가면"), verb_rd("가", c.eomi, 57)});
+        add_word(t.get(), "좋다", {verb_rd("좋", "다")});
+        morph_ambig_resolution(t.get());
+        SCOPED_TRACE(std::string(c.josa) + " " + c.eomi);
+        EXPECT_EQ(slot_at(w, 1), c.verb ? 1 : 0);
+        if (c.verb) {
+            EXPECT_EQ(w->nbest, 1);
+        }
+    }
+}
+
+
+// The last word of a noun phrase keeps its noun + copula or particle
+// ahead of an unknown whole word; a dictionary noun whole is promoted.
+TEST(AmbigRules, LastWordKeepsItsNounWithTail)
+{
+    for (int whole_dinf : {0, 10, 1}) {
+        auto t = new_table();
+        add_word(t.get(), "친구가", {noun_rd("친구", "이")});
+        Rd copula = noun_rd("학생");
+        copula.patn = 3;
+        copula.vsfx = 1;
+        copula.eomi = "ㄴ";
+        TUK_WORD *w = add_word(t.get(), "학생인", {copula, noun_rd("학생인", "", whole_dinf)});
+        morph_ambig_resolution(t.get());
+        SCOPED_TRACE(whole_dinf);
+        EXPECT_EQ(slot_at(w, 1), whole_dinf == 1 ? 1 : 0);
+    }
 }
 
 } // namespace

@@ -367,9 +367,9 @@ TEST(StemEntries, WholeWordKeptWhenNoCutReadingIsBetter)
     set_word(1, "사이다", 'S',
              {{"사이", 'N', 3, 20, 1, 0, 1, 0, "다"}, {"사이다", 'N', 1, 25, 1}});
     // The better reading is a noun + suffix, not + particle or copula.
-    set_word(2, "학생들", 'S', {{"학생", 'N', 1, 20, 1, 1}, {"학생들", 'N', 1, 40, 0}});
+    set_word(2, "학생들", 'S', {{"학생", 'N', 1, 20, 1, 1}, {"학생들", 'N', 1, 35, 0}});
     // A verb reading of the same letters is no noun with its tail.
-    set_word(3, "가다가", 'W', {{"가", 'V', 11, 20}, {"가다가", 'N', 1, 53, 0}});
+    set_word(3, "가다가", 'W', {{"가", 'V', 11, 20}, {"가다가", 'N', 1, 35, 0}});
     TUK_RUNMODE rm = index_record();
     std::vector<Entry> want = {{0, 'K', "이상의"}, {0, 'N', "이상"},   {1, 'N', "사이"},
                                {1, 'N', "사이다"}, {2, 'N', "학생"},   {2, 'K', "학생들"},
