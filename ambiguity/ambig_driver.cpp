@@ -175,21 +175,25 @@ static int next_word_transitive(TUK_OUTPUT *t, int i, int n)
 /* The first reading is a dictionary noun of three syllables or more ending
  * in 이; a later reading that reads the same word as that noun without its
  * 이 (the 이 then opening its particle or the copula) is dropped: 고양 + 이야
- * behind 고양이 + 야. */
-static void drop_noun_without_its_i(TUK_WORD *w)
+ * behind 고양이 + 야. Returns 1 when a reading was dropped. */
+static int drop_noun_without_its_i(TUK_WORD *w)
 {
     const TUK_KWORD *a = reading_at_const(w, 1);
     if (!a || a->pos != 'N' || a->dinf == 0 || a->dinf == TUK_DINF_DERIVED)
-        return;
+        return 0;
     size_t n = std::strlen(a->stem);
     if (n < 6 || !same(a->stem + n - 2, "\xC0\xCC" /* 이 */))
-        return;
+        return 0;
+    int dropped = 0;
     for (int p = w->nbest; p >= 2; p--) {
         const TUK_KWORD *d = reading_at_const(w, p);
         if (d && d->pos == 'N' && std::strlen(d->stem) == n - 2 &&
-            std::strncmp(d->stem, a->stem, n - 2) == 0)
+            std::strncmp(d->stem, a->stem, n - 2) == 0) {
             drop_position(w, p);
+            dropped = 1;
+        }
     }
+    return dropped;
 }
 
 /* One word's turn: returns when a rule ends it. */
@@ -228,7 +232,13 @@ static void resolve_word(TUK_OUTPUT *t, int i, int n, int L)
         return;
 
     adjust_lowfreq_JE(t, w, i);
-    drop_noun_without_its_i(w);
+    /* A dropped reading must not come back through B: the later swaps of
+     * entries 1 and 2 look past nbest. */
+    if (drop_noun_without_its_i(w)) {
+        if (w->nbest <= 1)
+            return;
+        B = reading_at(w, 2);
+    }
 
     if (A->patn == 21 && amb_resolution_BDL(i, A, N, w, t))
         return;

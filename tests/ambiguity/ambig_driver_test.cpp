@@ -195,6 +195,40 @@ TEST(AmbigDriver, ShorterNounWithoutItsIIsDropped)
     }
 }
 
+/* After the shorter noun is dropped, no later step sees it: the bare noun
+ * before a verb would otherwise swap the dropped 고양 + 이 back in front
+ * (고양이 잔다, 귀여운 고양이 잔다). With a third reading left, that one
+ * stands second and the step works on it. */
+TEST(AmbigDriver, DroppedShorterNounStaysDropped)
+{
+    Rd josa_i = noun_rd("고양", "이");
+    josa_i.score = 25;
+    Rd whole = noun_rd("고양이");
+    whole.score = 15;
+    for (bool adjective_first : {false, true}) {
+        auto t = new_table();
+        if (adjective_first)
+            add_word(t.get(), "귀여운", {verb_rd("귀엽", "ㄴ", 13)});
+        TUK_WORD *w = add_word(t.get(), "고양이", {whole, josa_i});
+        add_word(t.get(), "잔다", {verb_rd("자", "ㄴ다", 16), verb_rd("잘", "ㄴ다", 13)});
+        morph_ambig_resolution(t.get());
+        EXPECT_EQ(w->nbest, 1) << adjective_first;
+        EXPECT_EQ(stem_at(w, 1), "고양이") << adjective_first;
+        EXPECT_EQ(w->cand[w->best[0]].score, 15) << adjective_first;
+    }
+
+    Rd other = noun_rd("고양", "이");
+    other.patn = 2;
+    other.stem = "고";
+    other.josa = "양이";
+    auto t = new_table();
+    TUK_WORD *w = add_word(t.get(), "고양이", {whole, josa_i, other});
+    add_word(t.get(), "잔다", {verb_rd("자", "ㄴ다", 16)});
+    morph_ambig_resolution(t.get());
+    ASSERT_EQ(w->nbest, 1);
+    EXPECT_EQ(stem_at(w, 1), "고");  /* step 14 on the reading now second */
+}
+
 TEST(AmbigDriver, ParticleWordAfterASymbolRun)
 {
     for (const char *sym : {"\"", ","}) {
