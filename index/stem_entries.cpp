@@ -170,7 +170,35 @@ static bool is_noun_plus_tail_of(const TUK_KWORD *b, const char *stem)
         return false;
     if (b->patn == 2)
         return b->josa[0] != '\0';
-    return (b->patn == 3 || b->patn == 4) && b->vsfx == 1;
+    /* After a noun suffix the rest opens with the suffix, not the copula:
+     * 파일 + 네 + 이 + ㅁ is no cut of 파일네임. */
+    return (b->patn == 3 || b->patn == 4) && b->vsfx == 1 && b->nsfx == 0;
+}
+
+/* The rest of the uncut stem after b's noun is one syllable: b's verbal
+ * suffix, 하 or the copula 이, with the first letter of b's ending as its
+ * final (유명한 beside 유명 + 하 + ㄴ, 가수임 beside 가수 + 이 + ㅁ). */
+static bool is_suffix_syllable_after(const TUK_KWORD *b, const char *stem)
+{
+    size_t n = strnlen(b->stem, sizeof b->stem);
+    if (n == 0 || b->nsfx != 0 || (b->vsfx != 1 && b->vsfx != 2) || !b->eomi[0] ||
+        strlen(stem) != n + 2 || memcmp(b->stem, stem, n) != 0)
+        return false;
+    int code = ksc_syllable_at(stem + n);
+    int head = kssm_of(b->vsfx == 2 ? u'하' : u'이');
+    return code != 0 && code >> 5 == head >> 5;
+}
+
+/* Reading r, a guessed noun alone or before a particle, is b's noun + 하
+ * or the copula + the first letter of b's ending, uncut; before a
+ * particle, b carries the same particle after its ending. */
+static bool is_uncut_suffix_of(const TUK_KWORD *b, const TUK_KWORD *r)
+{
+    if (!is_suffix_syllable_after(b, r->stem))
+        return false;
+    if (r->patn == 1)
+        return b->patn == 3;
+    return r->patn == 2 && b->patn == 4 && strcmp(r->josa, b->josa) == 0;
 }
 
 /* A whole-word reading that no dictionary knows, ranked below a noun
@@ -189,6 +217,22 @@ static bool is_uncut_reading(const TUK_WORD *wf, int i, const TUK_KWORD *r)
             continue;
         const TUK_KWORD *b = &wf->cand[wf->best[j]];
         if (b->pos == 'N' && is_noun_plus_tail_of(b, r->stem))
+            return true;
+    }
+    return false;
+}
+
+/* A guessed noun, alone or before a particle, ranked below a noun + 하 or
+ * the copula + ending whose suffix syllable it has swallowed. */
+static bool is_uncut_suffix_reading(const TUK_WORD *wf, int i, const TUK_KWORD *r)
+{
+    if (r->pos != 'N' || is_dictionary_noun(r) || (r->patn != 1 && r->patn != 2))
+        return false;
+    for (int j = 0; j < i; j++) {
+        if (wf->best[j] >= TUK_MAX_CAND)
+            continue;
+        const TUK_KWORD *b = &wf->cand[wf->best[j]];
+        if (b->pos == 'N' && is_uncut_suffix_of(b, r))
             return true;
     }
     return false;
@@ -224,7 +268,7 @@ static int add_reading_entries(TUK_OUTPUT *ts, int w, TUK_STEM *entries, int n, 
         if (wf->best[i] >= TUK_MAX_CAND)
             continue;
         TUK_KWORD *r = &wf->cand[wf->best[i]];
-        if (is_uncut_reading(wf, i, r))
+        if (is_uncut_reading(wf, i, r) || is_uncut_suffix_reading(wf, i, r))
             continue;
         int kmark = get_kmark(r, wf);
         int len = stem_length(r);
