@@ -86,9 +86,21 @@ static void attach_dependent_noun(TUK_WORD *W, int j, TUK_WORD *X, int r)
     keep_one(X);
 }
 
+/* A noun with the copula is as much a noun for the ending before it
+ * (유명한 출판업자였다) as the bare noun. */
+static bool has_noun_with_copula(const TUK_WORD *X)
+{
+    for (int p = 1; p <= X->nbest; p++) {
+        const TUK_KWORD *c = reading_at_const(X, p);
+        if (c && c->pos == 'N' && c->vsfx == 1)
+            return true;
+    }
+    return false;
+}
+
 static bool has_bare_noun(const TUK_WORD *X)
 {
-    return get_noun_stem_result(X) >= 1;
+    return get_noun_stem_result(X) >= 1 || has_noun_with_copula(X);
 }
 
 enum RuleResult { NEXT_POSITION, END_CALL, SAME_POSITION };

@@ -40,6 +40,40 @@ TEST(AmbigNext, EulBeforeAWordWithoutNounIsDropped)
     EXPECT_EQ(slot_at(w, 1), 1);
 }
 
+/* A noun + copula is a noun the adnominal reading can stand before: the
+ * noun + 하 + ㄴ reading of 유명한 stays before 출판업자였다, as before
+ * 가수, and goes before a plain verb. The same for ㄹ and 는. */
+TEST(AmbigNext, AdnominalBeforeANounWithTheCopulaStays)
+{
+    auto ha = [](const char *eomi) {
+        Rd r = noun_rd("유명");
+        r.patn = 3;
+        r.vsfx = 2;
+        r.eomi = eomi;
+        return r;
+    };
+    Rd copula = noun_rd("출판업자");
+    copula.patn = 3;
+    copula.vsfx = 1;
+    copula.eomi = "었다";
+    struct Case {
+        const char *eomi;
+        Rd next;
+        int nbest;
+    } cases[] = {
+        {"ㄴ", copula, 2}, {"ㄴ", noun_rd("가수"), 2}, {"ㄴ", verb_rd("먹", "는다", 15), 1},
+        {"ㄹ", copula, 2}, {"는", copula, 2},
+    };
+    for (const Case &k : cases) {
+        auto t = new_table();
+        TUK_WORD *w = add_word(t.get(), "유명한", {noun_rd("유명한", "", 10), ha(k.eomi)});
+        add_word(t.get(), "x", {k.next});
+        add_mark(t.get(), ".");
+        morph_ambig_resolution(t.get());
+        EXPECT_EQ(w->nbest, k.nbest) << k.eomi << " " << k.next.stem;
+    }
+}
+
 TEST(AmbigNext, NeunBeforeGeotGoesOnScanning)
 {
     auto t = new_table();
