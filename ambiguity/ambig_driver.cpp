@@ -196,6 +196,25 @@ static int drop_noun_without_its_i(TUK_WORD *w)
     return dropped;
 }
 
+/* After a closing quotation mark or bracket a word that opens with the
+ * copula ("위기"이지만, "위기"이라며) is the copula and its ending, as a word
+ * there opening with a particle is that particle: its ranked reading as
+ * 이 + ending comes first alone, ahead of nouns such as 이지 + 만. */
+static int copula_after_symbol(TUK_WORD *w)
+{
+    for (int p = 1; p <= w->nbest; p++) {
+        const TUK_KWORD *c = reading_at_const(w, p);
+        if (c && c->pos == 'N' && c->vsfx == 1 && c->eomi[0] &&
+            same(c->stem, "\xC0\xCC" /* 이 */) && w->word[0] == c->stem[0] &&
+            w->word[1] == c->stem[1]) {
+            promote(w, p);
+            keep_one(w);
+            return 1;
+        }
+    }
+    return 0;
+}
+
 /* One word's turn: returns when a rule ends it. */
 static void resolve_word(TUK_OUTPUT *t, int i, int n, int L)
 {
@@ -226,6 +245,8 @@ static void resolve_word(TUK_OUTPUT *t, int i, int n, int L)
             w->nbest = 1;
             return;
         }
+        if (copula_after_symbol(w))
+            return;
     }
 
     if (w->nbest <= 1)

@@ -229,6 +229,40 @@ TEST(AmbigDriver, DroppedShorterNounStaysDropped)
     EXPECT_EQ(stem_at(w, 1), "고");  /* step 14 on the reading now second */
 }
 
+/* After a closing quotation mark the copula + ending of "위기"이지만 comes
+ * first alone, ahead of the noun 이지 + 만; after a comma, or when the word
+ * does not open with the copula, nothing changes. */
+TEST(AmbigDriver, CopulaWordAfterASymbolRun)
+{
+    Rd copula = noun_rd("이", "", 12);
+    copula.patn = 3;
+    copula.vsfx = 1;
+    copula.eomi = "지만";
+    struct Case {
+        const char *sym;
+        const char *word;
+        bool applies;
+    } cases[] = {{"\"", "이지만", true}, {")", "이지만", true}, {",", "이지만", false},
+                 {"\"", "기지만", false}};
+    for (const Case &k : cases) {
+        auto t = new_table();
+        Rd q;
+        q.patn = 35;
+        q.pos = k.sym[0] == ',' ? 'q' : 'Q';
+        q.stem = k.sym;
+        q.dinf = 10;
+        add_word(t.get(), k.sym, {q});
+        Rd c = copula;
+        if (k.word[0] != copula.stem[0])
+            c.stem = "기";
+        TUK_WORD *w = add_word(t.get(), k.word, {noun_rd("이지", "만"), c});
+        add_word(t.get(), "기회다", {noun_rd("기회")});
+        morph_ambig_resolution(t.get());
+        EXPECT_EQ(w->nbest, k.applies ? 1 : 2) << k.sym << k.word;
+        EXPECT_EQ(slot_at(w, 1), k.applies ? 1 : 0) << k.sym << k.word;
+    }
+}
+
 TEST(AmbigDriver, ParticleWordAfterASymbolRun)
 {
     for (const char *sym : {"\"", ","}) {
