@@ -215,6 +215,27 @@ static int copula_after_symbol(TUK_WORD *w)
     return 0;
 }
 
+/* After a bare noun, a word read first as a verb whose ending left no
+ * trace in it (때 as 때 + 어) but also as a dictionary noun of the same
+ * letters is that noun (휴가 때, 점심 때): a bare verb form seldom follows
+ * a bare noun, a noun often does. The noun comes first alone, so that no
+ * auxiliary rule joins the verb reading with the next word. */
+static int noun_after_bare_noun(TUK_WORD *w, const TUK_KWORD *a, const TUK_KWORD *P)
+{
+    if (P->pos != 'N' || P->patn != 1 || a->patn != 11 || !a->eomi[0] || !same(a->stem, w->word))
+        return 0;
+    for (int p = 2; p <= w->nbest; p++) {
+        const TUK_KWORD *c = reading_at_const(w, p);
+        if (c && c->pos == 'N' && c->patn == 1 && c->dinf != 0 && c->dinf != TUK_DINF_DERIVED &&
+            same(c->stem, w->word)) {
+            promote(w, p);
+            keep_one(w);
+            return 1;
+        }
+    }
+    return 0;
+}
+
 /* One word's turn: returns when a rule ends it. */
 static void resolve_word(TUK_OUTPUT *t, int i, int n, int L)
 {
@@ -234,6 +255,8 @@ static void resolve_word(TUK_OUTPUT *t, int i, int n, int L)
     TUK_KWORD *N = next ? reading_at(next, 1) : nullptr;
 
     if (amb_resolution_DAEHAN(w, A, N, i, n))
+        return;
+    if (P && noun_after_bare_noun(w, A, P))
         return;
     if (i < L && amb_resolution_JOEM(w, i, L))
         return;

@@ -263,6 +263,38 @@ TEST(AmbigDriver, CopulaWordAfterASymbolRun)
     }
 }
 
+/* 때 read first as 때 + 어 after a bare noun is the noun 때, first and alone,
+ * and the connective does not join 갔다 as its auxiliary (휴가 때 갔다).
+ * After a noun with a particle, after a verb, or where the ending shows in
+ * the word, the verb reading stays first. */
+TEST(AmbigDriver, NounAfterABareNounOverAnEndingWithoutTrace)
+{
+    struct Case {
+        Rd prev;
+        const char *word;
+        const char *stem;
+        bool noun;
+    } cases[] = {
+        {noun_rd("휴가"), "때", "때", true},
+        {noun_rd("휴가", "를"), "때", "때", false},
+        {verb_rd("먹", "고", 15), "때", "때", false},
+        {noun_rd("밥"), "먹어", "먹", false},
+    };
+    for (const Case &k : cases) {
+        auto t = new_table();
+        add_word(t.get(), "x", {k.prev});
+        TUK_WORD *w = add_word(t.get(), k.word, {verb_rd(k.stem, "어", 16), noun_rd(k.word, "", 2)});
+        TUK_WORD *x = add_word(t.get(), "갔다", {verb_rd("가", "았다", 57)});
+        add_mark(t.get(), ".");
+        morph_ambig_resolution(t.get());
+        EXPECT_EQ(slot_at(w, 1), k.noun ? 1 : 0) << k.word;
+        if (k.noun) {
+            EXPECT_EQ(w->nbest, 1);
+            EXPECT_EQ(x->cand[0].pos, 'V');
+        }
+    }
+}
+
 TEST(AmbigDriver, ParticleWordAfterASymbolRun)
 {
     for (const char *sym : {"\"", ","}) {
