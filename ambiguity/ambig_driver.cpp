@@ -236,6 +236,41 @@ static int noun_after_bare_noun(TUK_WORD *w, const TUK_KWORD *a, const TUK_KWORD
     return 0;
 }
 
+/* Promote the reading at p and rank nothing else; returns 1 when p is a
+ * position. */
+static int promote_alone_at(TUK_WORD *w, int p)
+{
+    if (p < 1)
+        return 0;
+    promote(w, p);
+    keep_one(w);
+    return 1;
+}
+
+/* A word read first as an adverb right after an adnominal ending (빠른
+ * 반면) is what that ending modifies: its noun reading. */
+static int noun_after_adnominal(TUK_WORD *w, const TUK_KWORD *P)
+{
+    if (!P || !is_elist_genitive(P->eomi_dcmp))
+        return 0;
+    return promote_alone_at(w, get_noun_stem_result(w));
+}
+
+/* A word read first as an adverb but also as a noun + the subject particle
+ * (길이), before an adjective (미끄럽다): the subject of that adjective. */
+static int subject_before_adjective(TUK_WORD *w, const TUK_KWORD *N)
+{
+    if (!N || N->pos != 'V' || !strchr_dinf(N->dinf, 'J'))
+        return 0;
+    for (int p = 2; p <= w->nbest; p++) {
+        const TUK_KWORD *c = reading_at_const(w, p);
+        if (c && c->pos == 'N' && c->patn == 2 &&
+            (same(c->josa, "\xC0\xCC" /* 이 */) || same(c->josa, "\xB0\xA1" /* 가 */)))
+            return promote_alone_at(w, p);
+    }
+    return 0;
+}
+
 /* One word's turn: returns when a rule ends it. */
 static void resolve_word(TUK_OUTPUT *t, int i, int n, int L)
 {
@@ -284,6 +319,9 @@ static void resolve_word(TUK_OUTPUT *t, int i, int n, int L)
         B = reading_at(w, 2);
     }
 
+    if (A->patn == 21 && is_dinf_adv(A->dinf) &&
+        (subject_before_adjective(w, N) || noun_after_adnominal(w, P)))
+        return;
     if (A->patn == 21 && amb_resolution_BDL(i, A, N, w, t))
         return;
 

@@ -295,6 +295,42 @@ TEST(AmbigDriver, NounAfterABareNounOverAnEndingWithoutTrace)
     }
 }
 
+/* A word read first as an adverb: after an adnominal ending its noun comes
+ * first alone (빠른 반면 비싸다); before an adjective its noun + subject
+ * particle does (길이 미끄럽다); before another verb the adverb stays. */
+TEST(AmbigDriver, AdverbReadingGivesWayToTheNounItCanBe)
+{
+    struct Case {
+        const char *what;
+        Rd prev;
+        std::vector<Rd> readings;
+        Rd next;
+        int first_slot;
+        int nbest;
+    } cases[] = {
+        {"after adnominal", verb_rd("빠르", "ㄴ", 13), {single_rd("반면", 94), noun_rd("반면")},
+         verb_rd("비싸", "다", 13), 1, 1},
+        {"after a noun", noun_rd("가격", "이"), {single_rd("반면", 94), noun_rd("반면")},
+         verb_rd("비싸", "다", 13), 0, 1},
+        {"before adjective", noun_rd("x"),
+         {single_rd("길이", 94), noun_rd("길이"), noun_rd("길", "이")}, verb_rd("미끄럽", "다", 13), 2,
+         1},
+        {"before a verb", noun_rd("x"),
+         {single_rd("길이", 94), noun_rd("길이"), noun_rd("길", "이")}, verb_rd("남", "다", 14), 0,
+         1},
+    };
+    for (const Case &k : cases) {
+        auto t = new_table();
+        add_word(t.get(), "x", {k.prev});
+        TUK_WORD *w = add_word(t.get(), "w", k.readings);
+        add_word(t.get(), "y", {k.next});
+        add_mark(t.get(), ".");
+        morph_ambig_resolution(t.get());
+        EXPECT_EQ(slot_at(w, 1), k.first_slot) << k.what;
+        EXPECT_EQ(w->nbest, k.nbest) << k.what;
+    }
+}
+
 TEST(AmbigDriver, ParticleWordAfterASymbolRun)
 {
     for (const char *sym : {"\"", ","}) {
