@@ -257,6 +257,39 @@ static bool is_short_noun_again(const TUK_WORD *wf, int i, const TUK_KWORD *r, i
     return false;
 }
 
+/* The word after w is no bare noun: the adverb before it then modifies a
+ * verb phrase (거의 다 왔다, 결국 떠났다), where before a bare noun the word
+ * is often the noun of a compound (대부분 학자, 실제 모습). */
+static bool next_is_no_bare_noun(const TUK_OUTPUT *ts, int w)
+{
+    if (w + 1 >= ts->nword || w + 1 >= TUK_MAX_WORDS)
+        return false;
+    const TUK_WORD *nx = &ts->words[w + 1];
+    if (nx->nbest < 1 || nx->best[0] >= TUK_MAX_CAND)
+        return false;
+    const TUK_KWORD *n = &nx->cand[nx->best[0]];
+    return !(n->pos == 'N' && n->patn == 1);
+}
+
+/* A noun ranked below an adverb of the same letters (거의, 그대로, 결국)
+ * where the adverb modifies what follows: the word read again as a noun,
+ * no term. */
+static bool is_adverb_read_as_noun(const TUK_OUTPUT *ts, int w, int i, const TUK_KWORD *r,
+                                   int kmark)
+{
+    if (kmark != 'N' && kmark != 'K')
+        return false;
+    const TUK_WORD *wf = &ts->words[w];
+    for (int j = 0; j < i; j++) {
+        if (wf->best[j] >= TUK_MAX_CAND)
+            continue;
+        const TUK_KWORD *b = &wf->cand[wf->best[j]];
+        if (get_kmark(b, wf) == 'a' && strcmp(b->stem, r->stem) == 0)
+            return next_is_no_bare_noun(ts, w);
+    }
+    return false;
+}
+
 /* The readings of step 5; returns the new count. */
 static int add_reading_entries(TUK_OUTPUT *ts, int w, TUK_STEM *entries, int n, int nread,
                                int same_tag, TUK_RUNMODE *rm)
@@ -272,7 +305,7 @@ static int add_reading_entries(TUK_OUTPUT *ts, int w, TUK_STEM *entries, int n, 
             continue;
         int kmark = get_kmark(r, wf);
         int len = stem_length(r);
-        if (is_short_noun_again(wf, i, r, kmark))
+        if (is_short_noun_again(wf, i, r, kmark) || is_adverb_read_as_noun(ts, w, i, r, kmark))
             continue;
         if (kmark == '%' && is_bad_digit_reading(r, len, wf))
             continue;
