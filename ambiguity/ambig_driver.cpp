@@ -193,21 +193,100 @@ static int next_word_transitive(TUK_OUTPUT *t, int i, int n)
 /* The first reading is a dictionary noun of three syllables or more ending
  * in 이; a later reading that reads the same word as that noun without its
  * 이 (the 이 then opening its particle or the copula) is dropped: 고양 + 이야
- * behind 고양이 + 야. */
-static void drop_noun_without_its_i(TUK_WORD *w)
+ * behind 고양이 + 야. Returns 1 when a reading was dropped. */
+static int drop_noun_without_its_i(TUK_WORD *w)
 {
     const TUK_KWORD *a = reading_at_const(w, 1);
     if (!a || a->pos != 'N' || a->dinf == 0 || a->dinf == TUK_DINF_DERIVED)
-        return;
+        return 0;
     size_t n = std::strlen(a->stem);
     if (n < 6 || !same(a->stem + n - 2, "\xC0\xCC" /* 이 */))
-        return;
+        return 0;
+    int dropped = 0;
     for (int p = w->nbest; p >= 2; p--) {
         const TUK_KWORD *d = reading_at_const(w, p);
         if (d && d->pos == 'N' && std::strlen(d->stem) == n - 2 &&
-            std::strncmp(d->stem, a->stem, n - 2) == 0)
+            std::strncmp(d->stem, a->stem, n - 2) == 0) {
             drop_position(w, p);
+            dropped = 1;
+        }
     }
+    return dropped;
+}
+
+/* After a closing quotation mark or bracket a word that opens with the
+ * copula ("위기"이지만, "위기"이라며) is the copula and its ending, as a word
+ * there opening with a particle is that particle: its ranked reading as
+ * 이 + ending comes first alone, ahead of nouns such as 이지 + 만. */
+static int copula_after_symbol(TUK_WORD *w)
+{
+    for (int p = 1; p <= w->nbest; p++) {
+        const TUK_KWORD *c = reading_at_const(w, p);
+        if (c && c->pos == 'N' && c->vsfx == 1 && c->eomi[0] &&
+            same(c->stem, "\xC0\xCC" /* 이 */) && w->word[0] == c->stem[0] &&
+            w->word[1] == c->stem[1]) {
+            promote(w, p);
+            keep_one(w);
+            return 1;
+        }
+    }
+    return 0;
+}
+
+/* After a bare noun, a word read first as a verb whose ending left no
+ * trace in it (때 as 때 + 어) but also as a dictionary noun of the same
+ * letters is that noun (휴가 때, 점심 때): a bare verb form seldom follows
+ * a bare noun, a noun often does. The noun comes first alone, so that no
+ * auxiliary rule joins the verb reading with the next word. */
+static int noun_after_bare_noun(TUK_WORD *w, const TUK_KWORD *a, const TUK_KWORD *P)
+{
+    if (P->pos != 'N' || P->patn != 1 || a->patn != 11 || !a->eomi[0] || !same(a->stem, w->word))
+        return 0;
+    for (int p = 2; p <= w->nbest; p++) {
+        const TUK_KWORD *c = reading_at_const(w, p);
+        if (c && c->pos == 'N' && c->patn == 1 && c->dinf != 0 && c->dinf != TUK_DINF_DERIVED &&
+            same(c->stem, w->word)) {
+            promote(w, p);
+            keep_one(w);
+            return 1;
+        }
+    }
+    return 0;
+}
+
+/* Promote the reading at p and rank nothing else; returns 1 when p is a
+ * position. */
+static int promote_alone_at(TUK_WORD *w, int p)
+{
+    if (p < 1)
+        return 0;
+    promote(w, p);
+    keep_one(w);
+    return 1;
+}
+
+/* A word read first as an adverb right after an adnominal ending (빠른
+ * 반면) is what that ending modifies: its noun reading. */
+static int noun_after_adnominal(TUK_WORD *w, const TUK_KWORD *P)
+{
+    if (!P || !is_elist_genitive(P->eomi_dcmp))
+        return 0;
+    return promote_alone_at(w, get_noun_stem_result(w));
+}
+
+/* A word read first as an adverb but also as a noun + the subject particle
+ * (길이), before an adjective (미끄럽다): the subject of that adjective. */
+static int subject_before_adjective(TUK_WORD *w, const TUK_KWORD *N)
+{
+    if (!N || N->pos != 'V' || !strchr_dinf(N->dinf, 'J'))
+        return 0;
+    for (int p = 2; p <= w->nbest; p++) {
+        const TUK_KWORD *c = reading_at_const(w, p);
+        if (c && c->pos == 'N' && c->patn == 2 &&
+            (same(c->josa, "\xC0\xCC" /* 이 */) || same(c->josa, "\xB0\xA1" /* 가 */)))
+            return promote_alone_at(w, p);
+    }
+    return 0;
 }
 
 /* One word's turn: returns when a rule ends it. */
@@ -230,6 +309,8 @@ static void resolve_word(TUK_OUTPUT *t, int i, int n, int L)
 
     if (amb_resolution_DAEHAN(w, A, N, i, n))
         return;
+    if (P && noun_after_bare_noun(w, A, P))
+        return;
     /* The turn goes on: the ending rules still mark the auxiliary after
      * the promoted verb (가지고 있다). */
     amb_resolution_predicate(w, A, P);
@@ -243,14 +324,25 @@ static void resolve_word(TUK_OUTPUT *t, int i, int n, int L)
             w->nbest = 1;
             return;
         }
+        if (copula_after_symbol(w))
+            return;
     }
 
     if (w->nbest <= 1)
         return;
 
     adjust_lowfreq_JE(t, w, i);
-    drop_noun_without_its_i(w);
+    /* A dropped reading must not come back through B: the later swaps of
+     * entries 1 and 2 look past nbest. */
+    if (drop_noun_without_its_i(w)) {
+        if (w->nbest <= 1)
+            return;
+        B = reading_at(w, 2);
+    }
 
+    if (A->patn == 21 && is_dinf_adv(A->dinf) &&
+        (subject_before_adjective(w, N) || noun_after_adnominal(w, P)))
+        return;
     if (A->patn == 21 && amb_resolution_BDL(i, A, N, w, t))
         return;
 

@@ -86,9 +86,21 @@ static void attach_dependent_noun(TUK_WORD *W, int j, TUK_WORD *X, int r)
     keep_one(X);
 }
 
+/* A noun with the copula is as much a noun for the ending before it
+ * (유명한 출판업자였다) as the bare noun. */
+static bool has_noun_with_copula(const TUK_WORD *X)
+{
+    for (int p = 1; p <= X->nbest; p++) {
+        const TUK_KWORD *c = reading_at_const(X, p);
+        if (c && c->pos == 'N' && c->vsfx == 1)
+            return true;
+    }
+    return false;
+}
+
 static bool has_bare_noun(const TUK_WORD *X)
 {
-    return get_noun_stem_result(X) >= 1;
+    return get_noun_stem_result(X) >= 1 || has_noun_with_copula(X);
 }
 
 enum RuleResult { NEXT_POSITION, END_CALL, SAME_POSITION };
@@ -107,9 +119,37 @@ static RuleResult rule_EUL(TUK_WORD *W, int j, TUK_WORD *X)
     return NEXT_POSITION;
 }
 
+/* The reading at j is a noun + copula + ending (원 + 이 + ㄴ) while a
+ * reading ranked above it is the whole word as a dictionary noun (원인):
+ * the dependent noun after it (원인 중) does not make it the likelier. */
+static bool is_copula_below_whole_noun(const TUK_WORD *W, int j, const TUK_KWORD *c)
+{
+    if (c->pos != 'N' || c->vsfx != 1)
+        return false;
+    for (int p = 1; p < j; p++) {
+        const TUK_KWORD *d = reading_at_const(W, p);
+        if (d && d->pos == 'N' && d->patn == 1 && d->dinf != 0 && d->dinf != TUK_DINF_DERIVED &&
+            same(d->stem, W->word))
+            return true;
+    }
+    return false;
+}
+
+/* The first reading is the whole word as a dictionary noun of two
+ * syllables or more (자신): an adjective + ㄴ of the same letters (잘 + 시 +
+ * ㄴ) is the rarer reading there, whatever stands before it. */
+static bool is_longer_whole_noun_first(const TUK_WORD *W)
+{
+    const TUK_KWORD *a = reading_at_const(W, 1);
+    return a && a->pos == 'N' && a->patn == 1 && a->dinf != 0 && a->dinf != TUK_DINF_DERIVED &&
+           std::strlen(a->stem) >= 4 && same(a->stem, W->word);
+}
+
 static RuleResult rule_EUN(TUK_WORD *W, int j, TUK_KWORD *c, TUK_WORD *X, int i)
 {
     int r = get_EUN_noun_result(X);
+    if (r > 0 && is_copula_below_whole_noun(W, j, c))
+        return NEXT_POSITION;
     if (r > 0) {
         attach_dependent_noun(W, j, X, r);
         return END_CALL;
@@ -120,7 +160,7 @@ static RuleResult rule_EUN(TUK_WORD *W, int j, TUK_KWORD *c, TUK_WORD *X, int i)
         drop_position(W, j);
         return END_CALL;
     }
-    if (strchr_dinf(c->dinf, 'J')) {
+    if (strchr_dinf(c->dinf, 'J') && !is_longer_whole_noun_first(W)) {
         const TUK_KWORD *P = i > 0 ? reading_at_const(W - 1, 1) : nullptr;
         bool subject = P && ((P->pos == 'N' && !P->josa[0]) || same(P->josa, "\xC0\xCC" /* 이 */) ||
                              same(P->josa, "\xB0\xA1" /* 가 */));

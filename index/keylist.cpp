@@ -380,8 +380,11 @@ int write_keylist(TUK_STEM *entries, int n, char *keybuf, TUK_OUTPUT *ts, TUK_RU
             continue;
         TUK_STEM *e = &entries[k];
         if (e->tag == '1' && nrec > 0 && rm->ExtractOneSylNouns == 2 &&
-            (unsigned char)prev[TUK_KEY_WNO] == (unsigned char)e->wno && prev[TUK_KEY_TAG] != 'V')
+            (unsigned char)prev[TUK_KEY_WNO] == (unsigned char)e->wno && prev[TUK_KEY_TAG] != 'V') {
+            /* No record: the repeat test must not count it as a kept term. */
+            e->tag = 'X';
             continue;
+        }
         if (plural && tag == 'N' && has_plural_suffix(ts, e->wno)) {
             if (!write_plural_record(&kw, e, rm))
                 break;

@@ -170,7 +170,35 @@ static bool is_noun_plus_tail_of(const TUK_KWORD *b, const char *stem)
         return false;
     if (b->patn == 2)
         return b->josa[0] != '\0';
-    return (b->patn == 3 || b->patn == 4) && b->vsfx == 1;
+    /* After a noun suffix the rest opens with the suffix, not the copula:
+     * 파일 + 네 + 이 + ㅁ is no cut of 파일네임. */
+    return (b->patn == 3 || b->patn == 4) && b->vsfx == 1 && b->nsfx == 0;
+}
+
+/* The rest of the uncut stem after b's noun is one syllable: b's verbal
+ * suffix, 하 or the copula 이, with the first letter of b's ending as its
+ * final (유명한 beside 유명 + 하 + ㄴ, 가수임 beside 가수 + 이 + ㅁ). */
+static bool is_suffix_syllable_after(const TUK_KWORD *b, const char *stem)
+{
+    size_t n = strnlen(b->stem, sizeof b->stem);
+    if (n == 0 || b->nsfx != 0 || (b->vsfx != 1 && b->vsfx != 2) || !b->eomi[0] ||
+        strlen(stem) != n + 2 || memcmp(b->stem, stem, n) != 0)
+        return false;
+    int code = ksc_syllable_at(stem + n);
+    int head = kssm_of(b->vsfx == 2 ? u'하' : u'이');
+    return code != 0 && code >> 5 == head >> 5;
+}
+
+/* Reading r, a guessed noun alone or before a particle, is b's noun + 하
+ * or the copula + the first letter of b's ending, uncut; before a
+ * particle, b carries the same particle after its ending. */
+static bool is_uncut_suffix_of(const TUK_KWORD *b, const TUK_KWORD *r)
+{
+    if (!is_suffix_syllable_after(b, r->stem))
+        return false;
+    if (r->patn == 1)
+        return b->patn == 3;
+    return r->patn == 2 && b->patn == 4 && strcmp(r->josa, b->josa) == 0;
 }
 
 /* A whole-word reading that no dictionary knows, ranked below a noun
@@ -189,6 +217,22 @@ static bool is_uncut_reading(const TUK_WORD *wf, int i, const TUK_KWORD *r)
             continue;
         const TUK_KWORD *b = &wf->cand[wf->best[j]];
         if (b->pos == 'N' && is_noun_plus_tail_of(b, r->stem))
+            return true;
+    }
+    return false;
+}
+
+/* A guessed noun, alone or before a particle, ranked below a noun + 하 or
+ * the copula + ending whose suffix syllable it has swallowed. */
+static bool is_uncut_suffix_reading(const TUK_WORD *wf, int i, const TUK_KWORD *r)
+{
+    if (r->pos != 'N' || is_dictionary_noun(r) || (r->patn != 1 && r->patn != 2))
+        return false;
+    for (int j = 0; j < i; j++) {
+        if (wf->best[j] >= TUK_MAX_CAND)
+            continue;
+        const TUK_KWORD *b = &wf->cand[wf->best[j]];
+        if (b->pos == 'N' && is_uncut_suffix_of(b, r))
             return true;
     }
     return false;
@@ -242,7 +286,8 @@ static bool is_front_of_first(const TUK_KWORD *first, const TUK_KWORD *r, int km
 
 /* How far below the first reading a reading may stand and still give a
  * term: past it the word is read another way with confidence, and the
- * weaker reading's noun (아파 + 에서 below 아프 + 어서) is noise. */
+ * weaker reading's noun (아파 + 에서 below 아프 + 어서) is noise. The
+ * figure is the one both yardsticks chose (15 and 30 do worse). */
 static const int lower_reading_margin = 20;
 
 /* A one-syllable verb with a bare ending ranked below a noun, adverb or
@@ -263,6 +308,14 @@ static bool is_bare_verb_below(const TUK_KWORD *first, const TUK_KWORD *r, int k
     return false;
 }
 
+/* A guessed noun, whole or before its particle: a compound such as
+ * 파일네임 or 코드네임 + 을 stands far below its noun + suffix reading and
+ * is still the term; the rules for uncut readings decide it. */
+static bool is_guessed_noun(const TUK_KWORD *r)
+{
+    return r->pos == 'N' && r->dinf == 0 && (r->patn == 1 || r->patn == 2);
+}
+
 /* A reading below the first that gives no term of its own. */
 static bool is_weak_lower_reading(const TUK_WORD *wf, int i, const TUK_KWORD *r, int kmark)
 {
@@ -271,9 +324,42 @@ static bool is_weak_lower_reading(const TUK_WORD *wf, int i, const TUK_KWORD *r,
         return false;
     if (is_front_of_first(first, r, kmark))
         return true;
-    if (r->score - first->score >= lower_reading_margin)
+    if (r->score - first->score >= lower_reading_margin && !is_guessed_noun(r))
         return true;
     return is_bare_verb_below(first, r, kmark);
+}
+
+/* The word after w is no bare noun: the adverb before it then modifies a
+ * verb phrase (거의 다 왔다, 결국 떠났다), where before a bare noun the word
+ * is often the noun of a compound (대부분 학자, 실제 모습). */
+static bool next_is_no_bare_noun(const TUK_OUTPUT *ts, int w)
+{
+    if (w + 1 >= ts->nword || w + 1 >= TUK_MAX_WORDS)
+        return false;
+    const TUK_WORD *nx = &ts->words[w + 1];
+    if (nx->nbest < 1 || nx->best[0] >= TUK_MAX_CAND)
+        return false;
+    const TUK_KWORD *n = &nx->cand[nx->best[0]];
+    return !(n->pos == 'N' && n->patn == 1);
+}
+
+/* A noun ranked below an adverb of the same letters (거의, 그대로, 결국)
+ * where the adverb modifies what follows: the word read again as a noun,
+ * no term. */
+static bool is_adverb_read_as_noun(const TUK_OUTPUT *ts, int w, int i, const TUK_KWORD *r,
+                                   int kmark)
+{
+    if (kmark != 'N' && kmark != 'K')
+        return false;
+    const TUK_WORD *wf = &ts->words[w];
+    for (int j = 0; j < i; j++) {
+        if (wf->best[j] >= TUK_MAX_CAND)
+            continue;
+        const TUK_KWORD *b = &wf->cand[wf->best[j]];
+        if (get_kmark(b, wf) == 'a' && strcmp(b->stem, r->stem) == 0)
+            return next_is_no_bare_noun(ts, w);
+    }
+    return false;
 }
 
 /* The readings of step 5; returns the new count. */
@@ -287,11 +373,12 @@ static int add_reading_entries(TUK_OUTPUT *ts, int w, TUK_STEM *entries, int n, 
         if (wf->best[i] >= TUK_MAX_CAND)
             continue;
         TUK_KWORD *r = &wf->cand[wf->best[i]];
-        if (is_uncut_reading(wf, i, r))
+        if (is_uncut_reading(wf, i, r) || is_uncut_suffix_reading(wf, i, r))
             continue;
         int kmark = get_kmark(r, wf);
         int len = stem_length(r);
-        if (is_short_noun_again(wf, i, r, kmark) || is_weak_lower_reading(wf, i, r, kmark))
+        if (is_short_noun_again(wf, i, r, kmark) || is_weak_lower_reading(wf, i, r, kmark) ||
+            is_adverb_read_as_noun(ts, w, i, r, kmark))
             continue;
         if (kmark == '%' && is_bad_digit_reading(r, len, wf))
             continue;

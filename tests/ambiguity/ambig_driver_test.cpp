@@ -195,6 +195,142 @@ TEST(AmbigDriver, ShorterNounWithoutItsIIsDropped)
     }
 }
 
+/* After the shorter noun is dropped, no later step sees it: the bare noun
+ * before a verb would otherwise swap the dropped 고양 + 이 back in front
+ * (고양이 잔다, 귀여운 고양이 잔다). With a third reading left, that one
+ * stands second and the step works on it. */
+TEST(AmbigDriver, DroppedShorterNounStaysDropped)
+{
+    Rd josa_i = noun_rd("고양", "이");
+    josa_i.score = 25;
+    Rd whole = noun_rd("고양이");
+    whole.score = 15;
+    for (bool adjective_first : {false, true}) {
+        auto t = new_table();
+        if (adjective_first)
+            add_word(t.get(), "귀여운", {verb_rd("귀엽", "ㄴ", 13)});
+        TUK_WORD *w = add_word(t.get(), "고양이", {whole, josa_i});
+        add_word(t.get(), "잔다", {verb_rd("자", "ㄴ다", 16), verb_rd("잘", "ㄴ다", 13)});
+        morph_ambig_resolution(t.get());
+        EXPECT_EQ(w->nbest, 1) << adjective_first;
+        EXPECT_EQ(stem_at(w, 1), "고양이") << adjective_first;
+        EXPECT_EQ(w->cand[w->best[0]].score, 15) << adjective_first;
+    }
+
+    Rd other = noun_rd("고양", "이");
+    other.patn = 2;
+    other.stem = "고";
+    other.josa = "양이";
+    auto t = new_table();
+    TUK_WORD *w = add_word(t.get(), "고양이", {whole, josa_i, other});
+    add_word(t.get(), "잔다", {verb_rd("자", "ㄴ다", 16)});
+    morph_ambig_resolution(t.get());
+    ASSERT_EQ(w->nbest, 1);
+    EXPECT_EQ(stem_at(w, 1), "고");  /* step 14 on the reading now second */
+}
+
+/* After a closing quotation mark the copula + ending of "위기"이지만 comes
+ * first alone, ahead of the noun 이지 + 만; after a comma, or when the word
+ * does not open with the copula, nothing changes. */
+TEST(AmbigDriver, CopulaWordAfterASymbolRun)
+{
+    Rd copula = noun_rd("이", "", 12);
+    copula.patn = 3;
+    copula.vsfx = 1;
+    copula.eomi = "지만";
+    struct Case {
+        const char *sym;
+        const char *word;
+        bool applies;
+    } cases[] = {{"\"", "이지만", true}, {")", "이지만", true}, {",", "이지만", false},
+                 {"\"", "기지만", false}};
+    for (const Case &k : cases) {
+        auto t = new_table();
+        Rd q;
+        q.patn = 35;
+        q.pos = k.sym[0] == ',' ? 'q' : 'Q';
+        q.stem = k.sym;
+        q.dinf = 10;
+        add_word(t.get(), k.sym, {q});
+        Rd c = copula;
+        if (k.word[0] != copula.stem[0])
+            c.stem = "기";
+        TUK_WORD *w = add_word(t.get(), k.word, {noun_rd("이지", "만"), c});
+        add_word(t.get(), "기회다", {noun_rd("기회")});
+        morph_ambig_resolution(t.get());
+        EXPECT_EQ(w->nbest, k.applies ? 1 : 2) << k.sym << k.word;
+        EXPECT_EQ(slot_at(w, 1), k.applies ? 1 : 0) << k.sym << k.word;
+    }
+}
+
+/* 때 read first as 때 + 어 after a bare noun is the noun 때, first and alone,
+ * and the connective does not join 갔다 as its auxiliary (휴가 때 갔다).
+ * After a noun with a particle, after a verb, or where the ending shows in
+ * the word, the verb reading stays first. */
+TEST(AmbigDriver, NounAfterABareNounOverAnEndingWithoutTrace)
+{
+    struct Case {
+        Rd prev;
+        const char *word;
+        const char *stem;
+        bool noun;
+    } cases[] = {
+        {noun_rd("휴가"), "때", "때", true},
+        {noun_rd("휴가", "를"), "때", "때", false},
+        {verb_rd("먹", "고", 15), "때", "때", false},
+        {noun_rd("밥"), "먹어", "먹", false},
+    };
+    for (const Case &k : cases) {
+        auto t = new_table();
+        add_word(t.get(), "x", {k.prev});
+        TUK_WORD *w = add_word(t.get(), k.word, {verb_rd(k.stem, "어", 16), noun_rd(k.word, "", 2)});
+        TUK_WORD *x = add_word(t.get(), "갔다", {verb_rd("가", "았다", 57)});
+        add_mark(t.get(), ".");
+        morph_ambig_resolution(t.get());
+        EXPECT_EQ(slot_at(w, 1), k.noun ? 1 : 0) << k.word;
+        if (k.noun) {
+            EXPECT_EQ(w->nbest, 1);
+            EXPECT_EQ(x->cand[0].pos, 'V');
+        }
+    }
+}
+
+/* A word read first as an adverb: after an adnominal ending its noun comes
+ * first alone (빠른 반면 비싸다); before an adjective its noun + subject
+ * particle does (길이 미끄럽다); before another verb the adverb stays. */
+TEST(AmbigDriver, AdverbReadingGivesWayToTheNounItCanBe)
+{
+    struct Case {
+        const char *what;
+        Rd prev;
+        std::vector<Rd> readings;
+        Rd next;
+        int first_slot;
+        int nbest;
+    } cases[] = {
+        {"after adnominal", verb_rd("빠르", "ㄴ", 13), {single_rd("반면", 94), noun_rd("반면")},
+         verb_rd("비싸", "다", 13), 1, 1},
+        {"after a noun", noun_rd("가격", "이"), {single_rd("반면", 94), noun_rd("반면")},
+         verb_rd("비싸", "다", 13), 0, 1},
+        {"before adjective", noun_rd("x"),
+         {single_rd("길이", 94), noun_rd("길이"), noun_rd("길", "이")}, verb_rd("미끄럽", "다", 13), 2,
+         1},
+        {"before a verb", noun_rd("x"),
+         {single_rd("길이", 94), noun_rd("길이"), noun_rd("길", "이")}, verb_rd("남", "다", 14), 0,
+         1},
+    };
+    for (const Case &k : cases) {
+        auto t = new_table();
+        add_word(t.get(), "x", {k.prev});
+        TUK_WORD *w = add_word(t.get(), "w", k.readings);
+        add_word(t.get(), "y", {k.next});
+        add_mark(t.get(), ".");
+        morph_ambig_resolution(t.get());
+        EXPECT_EQ(slot_at(w, 1), k.first_slot) << k.what;
+        EXPECT_EQ(w->nbest, k.nbest) << k.what;
+    }
+}
+
 TEST(AmbigDriver, ParticleWordAfterASymbolRun)
 {
     for (const char *sym : {"\"", ","}) {

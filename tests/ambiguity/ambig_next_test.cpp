@@ -40,6 +40,40 @@ TEST(AmbigNext, EulBeforeAWordWithoutNounIsDropped)
     EXPECT_EQ(slot_at(w, 1), 1);
 }
 
+/* A noun + copula is a noun the adnominal reading can stand before: the
+ * noun + 하 + ㄴ reading of 유명한 stays before 출판업자였다, as before
+ * 가수, and goes before a plain verb. The same for ㄹ and 는. */
+TEST(AmbigNext, AdnominalBeforeANounWithTheCopulaStays)
+{
+    auto ha = [](const char *eomi) {
+        Rd r = noun_rd("유명");
+        r.patn = 3;
+        r.vsfx = 2;
+        r.eomi = eomi;
+        return r;
+    };
+    Rd copula = noun_rd("출판업자");
+    copula.patn = 3;
+    copula.vsfx = 1;
+    copula.eomi = "었다";
+    struct Case {
+        const char *eomi;
+        Rd next;
+        int nbest;
+    } cases[] = {
+        {"ㄴ", copula, 2}, {"ㄴ", noun_rd("가수"), 2}, {"ㄴ", verb_rd("먹", "는다", 15), 1},
+        {"ㄹ", copula, 2}, {"는", copula, 2},
+    };
+    for (const Case &k : cases) {
+        auto t = new_table();
+        TUK_WORD *w = add_word(t.get(), "유명한", {noun_rd("유명한", "", 10), ha(k.eomi)});
+        add_word(t.get(), "x", {k.next});
+        add_mark(t.get(), ".");
+        morph_ambig_resolution(t.get());
+        EXPECT_EQ(w->nbest, k.nbest) << k.eomi << " " << k.next.stem;
+    }
+}
+
 TEST(AmbigNext, NeunBeforeGeotGoesOnScanning)
 {
     auto t = new_table();
@@ -143,6 +177,51 @@ TEST(AmbigNext, AdjectiveEunAfterASubject)
     morph_ambig_resolution(t.get());
     EXPECT_EQ(slot_at(w, 1), 1);
     EXPECT_EQ(w->nbest, 1);
+}
+
+/* A whole-word dictionary noun of two syllables ranked first keeps its
+ * place against an adjective + ㄴ of its letters, after a bare noun or
+ * not (자기 자신 속에서); a one-syllable noun still gives way (키 큰 사람). */
+TEST(AmbigNext, LongerWholeNounKeepsItsPlaceBeforeAnAdjective)
+{
+    struct Case {
+        const char *word;
+        const char *stem;
+        bool noun_stays;
+    } cases[] = {{"자신", "잘", true}, {"큰", "크", false}};
+    for (const Case &k : cases) {
+        for (bool bare : {true, false}) {
+            auto t = new_table();
+            add_word(t.get(), "자기", {bare ? noun_rd("자기") : noun_rd("자기", "가")});
+            TUK_WORD *w = add_word(t.get(), k.word, {noun_rd(k.word), verb_rd(k.stem, "ㄴ", 13)});
+            add_word(t.get(), "속에서", {noun_rd("속", "에서")});
+            add_mark(t.get(), ".");
+            morph_ambig_resolution(t.get());
+            EXPECT_EQ(slot_at(w, 1), k.noun_stays ? 0 : 1) << k.word << bare;
+            EXPECT_EQ(w->nbest, k.noun_stays ? 2 : 1) << k.word << bare;
+        }
+    }
+}
+
+/* 원인 read second as 원 + 이 + ㄴ is not joined with the dependent noun 중
+ * after it: the whole-word noun ranked above stays. Without that noun the
+ * copula reading is joined as before. */
+TEST(AmbigNext, CopulaReadingBelowTheWholeNounIsNotJoined)
+{
+    Rd copula = noun_rd("원", "", 2);
+    copula.patn = 3;
+    copula.vsfx = 1;
+    copula.eomi = "ㄴ";
+    for (bool whole : {true, false}) {
+        auto t = new_table();
+        TUK_WORD *w = add_word(t.get(), "원인", {whole ? noun_rd("원인") : noun_rd("원인", "", 0),
+                                                 copula});
+        TUK_WORD *x = add_word(t.get(), "중", {noun_rd("중", "", 2)});
+        add_word(t.get(), "하나", {noun_rd("하나")});
+        morph_ambig_resolution(t.get());
+        EXPECT_EQ(slot_at(w, 1), whole ? 0 : 1) << whole;
+        EXPECT_EQ(x->cand[0].pos, whole ? 'N' : 'U') << whole;
+    }
 }
 
 TEST(AmbigNext, GoAndGeBeforeAuxiliaries)

@@ -327,6 +327,16 @@ TEST(KeyList, OneSyllableRuleOfLevelTwo)
     e.add(2, '1', "물");
     std::vector<Key> want = {{0, 'N', "학교"}, {1, 'V', "가"}, {1, '1', "방"}, {2, '1', "물"}};
     EXPECT_EQ(write(e, &rm), want);
+
+    /* The skipped one-syllable entry gave no record, so a later reading of
+     * the same letters under another tag is no repeat of it. */
+    rm.RemoveDupStemsForDiffPOS = 1;
+    Entries f;
+    f.add(0, 'N', "학교");
+    f.add(0, '1', "집");
+    f.add(0, 'K', "집");
+    want = {{0, 'N', "학교"}, {0, 'K', "집"}};
+    EXPECT_EQ(write(f, &rm), want);
 }
 
 TEST(KeyList, ExtraBytesOfStyleSix)

@@ -357,6 +357,27 @@ TEST(StemEntries, UncutWholeWordAfterANounWithItsTail)
     EXPECT_EQ(entries_of_table(&rm), want);
 }
 
+TEST(StemEntries, GuessedNounWithTheSuffixSyllableOfABetterReading)
+{
+    // Reading fields: stem, pos, patn, score, dinf, nsfx, vsfx, pos2, eomi, josa.
+    clear_table();
+    // 유명 + 하 + ㄴ above 유명한; 가수 + 이 + ㅁ + 을 above 가수임 + 을.
+    set_word(0, "유명한", 'S', {{"유명", 'N', 3, 29, 1, 0, 2, 0, "ㄴ"}, {"유명한", 'N', 1, 35, 10}});
+    set_word(1, "가수임을", 'S',
+             {{"가수", 'N', 4, 19, 1, 0, 1, 0, "ㅁ", "을"}, {"가수임", 'N', 2, 70, 0, 0, 0, 0, "", "을"}});
+    // Another particle, or a syllable other than the suffix's, is no such cut.
+    set_word(2, "중요함을", 'S',
+             {{"중요", 'N', 4, 29, 1, 0, 2, 0, "ㅁ", "을"}, {"중요함", 'N', 2, 70, 0, 0, 0, 0, "", "이"}});
+    set_word(3, "행복감", 'S', {{"행복", 'N', 3, 29, 1, 0, 2, 0, "ㅁ"}, {"행복감", 'N', 1, 70, 0}});
+    // After a noun suffix the rest is the suffix: 파일 + 네 + 이 + ㅁ.
+    set_word(4, "파일네임", 'S', {{"파일", 'N', 3, 19, 1, 7, 1, 0, "ㅁ"}, {"파일네임", 'N', 1, 70, 0}});
+    TUK_RUNMODE rm = index_record();
+    std::vector<Entry> want = {{0, 'N', "유명"}, {1, 'N', "가수"},     {2, 'N', "중요"},
+                               {2, 'K', "중요함"}, {3, 'N', "행복"},   {3, 'K', "행복감"},
+                               {4, 'N', "파일"}, {4, 'K', "파일네임"}};
+    EXPECT_EQ(entries_of_table(&rm), want);
+}
+
 TEST(StemEntries, WholeWordKeptWhenNoCutReadingIsBetter)
 {
     clear_table();
@@ -381,12 +402,31 @@ TEST(StemEntries, OneSyllableNounAfterADeterminerOfTheSameLetters)
 {
     clear_table();
     set_word(0, "한", 'S', {{"한", 'D', 21, 10, 95}, {"하", 'V', 11, 24}, {"한", 'N', 1, 27}});
-    // A longer noun, or one ranked first, stands.
+    // A longer noun below an adverb goes by the adverb rule (the word
+    // after it is no bare noun); a noun ranked first stands.
     set_word(1, "반면", 'S', {{"반면", 'B', 21, 10, 94}, {"반면", 'N', 1, 20}});
     set_word(2, "한이", 'S', {{"한", 'N', 2, 20, 1, 0, 0, 0, "", "이"}, {"한", 'D', 21, 30, 95}});
     TUK_RUNMODE rm = index_record();
-    std::vector<Entry> want = {{0, 'd', "한"}, {0, 'V', "하"},  {1, 'a', "반면"},
-                               {1, 'N', "반면"}, {2, '1', "한"}, {2, 'd', "한"}};
+    std::vector<Entry> want = {{0, 'd', "한"}, {0, 'V', "하"}, {1, 'a', "반면"},
+                               {2, '1', "한"}, {2, 'd', "한"}};
+    EXPECT_EQ(entries_of_table(&rm), want);
+}
+
+TEST(StemEntries, NounBelowAnAdverbOfTheSameLetters)
+{
+    clear_table();
+    // Before a verb the adverb modifies it: no noun term (거의 왔다).
+    set_word(0, "거의", 'S', {{"거의", 'B', 21, 10, 94}, {"거의", 'N', 1, 15}});
+    set_word(1, "왔다", 'S', {{"오", 'V', 11, 10}});
+    // Before a bare noun the word is that noun's modifier, a noun (실제 모습).
+    set_word(2, "실제", 'S', {{"실제", 'B', 21, 10, 94}, {"실제", 'N', 1, 15}});
+    set_word(3, "모습", 'S', {{"모습", 'N', 1, 20}});
+    // Last in the text, nothing follows for the adverb to modify.
+    set_word(4, "결국", 'S', {{"결국", 'B', 21, 10, 94}, {"결국", 'N', 1, 15}});
+    TUK_RUNMODE rm = index_record();
+    std::vector<Entry> want = {{0, 'a', "거의"}, {1, 'V', "오"},   {2, 'a', "실제"},
+                               {2, 'N', "실제"}, {3, 'N', "모습"}, {4, 'a', "결국"},
+                               {4, 'N', "결국"}};
     EXPECT_EQ(entries_of_table(&rm), want);
 }
 

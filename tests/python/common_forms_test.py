@@ -142,6 +142,8 @@ for _e in AFTER_PAST_COPULA:
 
 
 class CommonForms(unittest.TestCase):
+    rows = ROWS
+
     def terms(self, text, letters):
         # Every open reloads the shared dictionaries, so open right before.
         h = _tuk.tuk_open_index(letters, None)
@@ -152,7 +154,7 @@ class CommonForms(unittest.TestCase):
 
     def test_table(self):
         failures = []
-        for text, letters, want, lacks in ROWS:
+        for text, letters, want, lacks in self.rows:
             got = self.terms(text, letters)
             shown = ' '.join('%s:%s' % (t, s.decode('cp949')) for t, s in got)
             for tag, term in want:
