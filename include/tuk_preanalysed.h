@@ -1,6 +1,6 @@
 /*
- * The ranking of a pre-analysed word: the reading its list entry stores
- * is the word's analysis, so it alone stays ranked.
+ * The ranking of a pre-analysed word: a stored reading that repeats one
+ * of the rules' readings is the word's one ranked reading.
  */
 #ifndef TUK_PREANALYSED_H
 #define TUK_PREANALYSED_H
@@ -11,8 +11,9 @@
 extern "C" {
 #endif
 
-/* When a candidate of the frame came from the pre-analysed word list,
- * makes it the only ranked reading; returns nbest. */
+/* When a candidate of a confirmed frame came from the pre-analysed word
+ * list and the rules gave the same reading, makes it the only ranked
+ * reading; returns nbest. */
 int keep_preanalysed_reading(TUK_WORD *w);
 
 #ifdef __cplusplus

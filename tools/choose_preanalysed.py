@@ -11,14 +11,22 @@ its output is committed as data/preanalysed/corpus-forms.txt):
 Every word form of the corpus (the prose sentences build_bigram.py keeps)
 is analysed alone by the rules. A form seen at least MIN_FORM_COUNT times
 whose first reading is a noun (bare, with a particle, or with the dropped
-copula) and that also reads as a verb stem + ending, or as a shorter noun +
-particle, is a question between two stems: the noun reading's and the
-other reading's. Each stem is weighed by how often it occurs in the
-corpus's other forms: the forms other than this one that have a ranked
-reading of that stem (verb stems as verbs, nouns as nouns) and none of the
-rival stem. The other reading is chosen where its stem wins clearly: at
-least MARGIN times the noun stem's count and at least MIN_EVIDENCE forms.
-Words the hand list holds are left to it.
+copula; not a pronoun) and that also reads as a verb stem + ending (not an
+ending that makes a noun of the verb) is a question between two stems.
+Each stem is weighed by how often it occurs in the corpus's other forms:
+the forms other than this one that have a ranked reading of that stem
+(the verb stem as a verb, the noun as a noun) and none of the rival's.
+That count times the share the form's tail (the ending, or the particle)
+has among all verb forms, or all noun forms, is how often the stem would
+give this very form; the verb reading is chosen where its figure is at
+least MARGIN times the noun's and the verb stem has at least MIN_EVIDENCE
+other forms. Words the hand list holds are left to it.
+
+The choice needs the built analyser and changes with every change of its
+rules, and a wrong entry overrides the rules wherever its word appears, so
+the chosen list is committed as text, to be read and measured before it
+ships, rather than made at build time; the merge below is what the build
+runs.
 
 Merging (at build time):
 
@@ -241,24 +249,35 @@ def merge(out, hand, chosen):
 
 HEADER = """; Pre-analysed words chosen by tools/choose_preanalysed.py from the prose
 ; of the spacing model's corpus (the source folders of tools/bigram.cmake),
-; analysed by the rules of the commit it was run on. A form seen at least
-; %d times whose first reading is a noun and whose verb reading (or
-; shorter noun + particle) has a stem seen in at least %d other forms and
-; %.0f times as many as the noun's: %d entries. Regenerate with
+; analysed by the rules of commit %s. A form seen at least
+; %d times whose first reading is a noun and whose verb stem, seen in at
+; least %d other forms, would give the form at least %.0f times as often
+; as the noun would (the stem's other forms times the share of the form's
+; tail among the verbs' or the nouns' forms): %d entries. Regenerate with
 ;   cmake --build build --target tuk_list_readings
 ;   (cd build && python3 ../tools/choose_preanalysed.py choose \\
 ;       ../data/preanalysed/corpus-forms.txt SOURCE_DIR... \\
 ;       --hand ../data/xdic/tuk-rma.dic)
 ; Each line: word, stem, part of speech, then (value, tag) pairs; the
 ; build merges it with data/xdic/tuk-rma.dic into xdic/tuk-rma.dic.
-; Columns after ';' on the line before an entry give the evidence:
-; form count, the chosen stem's other forms, the noun's other forms.
+; The comment before each entry gives the evidence: the form, its count,
+; the verb stem's other forms and the noun's.
 """
+
+
+def source_commit():
+    """The commit of the source tree the tool belongs to, or '?'."""
+    try:
+        out = subprocess.run(['git', 'rev-parse', '--short', 'HEAD'], stdout=subprocess.PIPE,
+                             stderr=subprocess.DEVNULL, cwd=os.path.dirname(os.path.abspath(__file__)))
+        return out.stdout.decode().strip() or '?'
+    except OSError:
+        return '?'
 
 
 def write_chosen(path, counts, chosen):
     with open(path, 'w', encoding='utf-8') as f:
-        f.write(HEADER % (MIN_FORM_COUNT, MIN_EVIDENCE, MARGIN, len(chosen)))
+        f.write(HEADER % (source_commit(), MIN_FORM_COUNT, MIN_EVIDENCE, MARGIN, len(chosen)))
         for form, r, rival_n, noun_n in chosen:
             f.write('; %s %d %d %d\n' % (form, counts[form], rival_n, noun_n))
             f.write(entry_line(form, r) + '\n')
