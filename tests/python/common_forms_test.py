@@ -141,35 +141,44 @@ for _e in AFTER_PAST_COPULA:
     ]
 
 
+def terms(text, letters):
+    """(tag, CP949 term) of every term of the text under the letters."""
+    # Every open reloads the shared dictionaries, so open right before.
+    h = _tuk.tuk_open_index(letters, None)
+    if h is None:
+        raise AssertionError('the real dictionaries did not open')
+    got = [(chr(t), s) for _, t, s in _tuk.tuk_get_stems(ksc(text), h)]
+    _tuk.tuk_close_index(h)
+    return got
+
+
+def table_failures(rows):
+    """The lines of a table of (text, letters, wanted, unwanted) rows whose
+    terms miss a wanted one or hold an unwanted one."""
+    failures = []
+    for text, letters, want, lacks in rows:
+        got = terms(text, letters)
+        shown = ' '.join('%s:%s' % (t, s.decode('cp949')) for t, s in got)
+        for tag, term in want:
+            if (tag, ksc(term)) not in got:
+                failures.append(u'%s [%s]: no %s %s in %s'
+                                % (text, letters, tag, term, shown))
+        for bad in lacks:
+            if isinstance(bad, tuple):
+                hit = (bad[0], ksc(bad[1])) in got
+                bad = u' '.join(bad)
+            else:
+                hit = ksc(bad) in [s for _, s in got]
+            if hit:
+                failures.append(u'%s [%s]: unwanted %s in %s'
+                                % (text, letters, bad, shown))
+    return failures
+
+
 class CommonForms(unittest.TestCase):
-    def terms(self, text, letters):
-        # Every open reloads the shared dictionaries, so open right before.
-        h = _tuk.tuk_open_index(letters, None)
-        self.assertIsNotNone(h, 'the real dictionaries did not open')
-        got = [(chr(t), s) for _, t, s in _tuk.tuk_get_stems(ksc(text), h)]
-        _tuk.tuk_close_index(h)
-        return got
-
     def test_table(self):
-        failures = []
-        for text, letters, want, lacks in ROWS:
-            got = self.terms(text, letters)
-            shown = ' '.join('%s:%s' % (t, s.decode('cp949')) for t, s in got)
-            for tag, term in want:
-                if (tag, ksc(term)) not in got:
-                    failures.append(u'%s [%s]: no %s %s in %s'
-                                    % (text, letters, tag, term, shown))
-            for bad in lacks:
-                if isinstance(bad, tuple):
-                    hit = (bad[0], ksc(bad[1])) in got
-                    bad = u' '.join(bad)
-                else:
-                    hit = ksc(bad) in [s for _, s in got]
-                if hit:
-                    failures.append(u'%s [%s]: unwanted %s in %s'
-                                    % (text, letters, bad, shown))
+        failures = table_failures(ROWS)
         self.assertFalse(failures, u'\n'.join(failures).encode('utf-8'))
-
 
 if __name__ == '__main__':
     unittest.main()

@@ -4,13 +4,13 @@ and the real lexicon: the verb forms the list mends give the verb and not
 the dictionary noun, the nouns beside them keep theirs, and every verb
 entry of xdic/tuk-rma.dic is its word's one reading. Run from the build
 folder (it holds _tuk.so and xdic/)."""
+import os
+import sys
 import unittest
 
-import _tuk
-
-
-def ksc(text):
-    return text.encode('cp949')
+sys.dont_write_bytecode = True  # keep the source tree clean
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from common_forms_test import ksc, table_failures, terms  # noqa: E402
 
 
 # (text, option letters, terms it must give as (tag, term),
@@ -44,13 +44,6 @@ ROWS = [
 ]
 
 
-def open_index(letters):
-    h = _tuk.tuk_open_index(letters, None)
-    if h is None:
-        raise AssertionError('the real dictionaries did not open')
-    return h
-
-
 def verb_entries():
     """(word, stem) of the verb entries of xdic/tuk-rma.dic: a stem other
     than the word, an ending and no copula."""
@@ -67,31 +60,8 @@ def verb_entries():
 
 
 class PreanalysedForms(unittest.TestCase):
-    def terms(self, text, letters):
-        # Every open reloads the shared dictionaries, so open right before.
-        h = open_index(letters)
-        got = [(chr(t), s) for _, t, s in _tuk.tuk_get_stems(ksc(text), h)]
-        _tuk.tuk_close_index(h)
-        return got
-
     def test_table(self):
-        failures = []
-        for text, letters, want, lacks in ROWS:
-            got = self.terms(text, letters)
-            shown = ' '.join('%s:%s' % (t, s.decode('cp949')) for t, s in got)
-            for tag, term in want:
-                if (tag, ksc(term)) not in got:
-                    failures.append(u'%s [%s]: no %s %s in %s'
-                                    % (text, letters, tag, term, shown))
-            for bad in lacks:
-                if isinstance(bad, tuple):
-                    hit = (bad[0], ksc(bad[1])) in got
-                    bad = u' '.join(bad)
-                else:
-                    hit = ksc(bad) in [s for _, s in got]
-                if hit:
-                    failures.append(u'%s [%s]: unwanted %s in %s'
-                                    % (text, letters, bad, shown))
+        failures = table_failures(ROWS)
         self.assertFalse(failures, u'\n'.join(failures).encode('utf-8'))
 
     def test_every_verb_entry_mends_its_word(self):
@@ -103,7 +73,7 @@ class PreanalysedForms(unittest.TestCase):
         failures = []
         for word, stem in entries:
             for letters in ('', 'V'):
-                got = self.terms(word, letters)
+                got = terms(word, letters)
                 wrong = [(t, s) for t, s in got if (t, s) != ('V', ksc(stem))]
                 if wrong:
                     failures.append(u'%s [%s]: gives %s' % (word, letters, u' '.join(
