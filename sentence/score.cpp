@@ -9,6 +9,7 @@
 #include "tuk_score.h"
 #include "tuk_failed.h"
 #include "tuk_adjust.h"
+#include "tuk_preanalysed.h"
 #include "tuk_company.h"
 #include "tuk_pos.h"
 #include "score_internal.h"
@@ -477,5 +478,5 @@ int basic_score(TUK_WORD *w, TUK_RUNMODE *rm)
         fill_ranked_gaps(w);
     }
     more_scoring(w);
-    return w->nbest;
+    return keep_preanalysed_reading(w);
 }

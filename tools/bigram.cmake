@@ -43,6 +43,15 @@ if(TARGET tuk_dictab)
   add_dependencies(tuk_measure_spacing tuk_bigram)
 endif()
 
+# The rules' readings of words, one candidate a line, for the tool that
+# chooses pre-analysed words (tools/choose_preanalysed.py); built on
+# request: cmake --build . --target tuk_list_readings
+if(TARGET tuk_dictab)
+  add_executable(tuk_list_readings EXCLUDE_FROM_ALL ${CMAKE_SOURCE_DIR}/tools/list_readings.cpp)
+  target_link_libraries(tuk_list_readings PRIVATE
+                        -Wl,--start-group ${TUK_LIBS} tuk_dictab -Wl,--end-group)
+endif()
+
 # The test dictionary directory gets the trained model and the shipped
 # correction list, so that the index open with spacing finds both.
 set(TUK_BIGRAM_FIXTURE_DIR ${CMAKE_BINARY_DIR}/test-xdic)

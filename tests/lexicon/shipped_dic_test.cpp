@@ -3,6 +3,8 @@
  * line, in the order their loaders require.
  */
 #include <gtest/gtest.h>
+#include <fstream>
+#include <string>
 #include "lexicon/dicfiles.h"
 #include "tuk_usrdic.h"
 #include "tuk_rmadic.h"
@@ -36,6 +38,26 @@ TEST(ShippedDics, LoadClean)
         EXPECT_NE(acc_cnndic(Cnoun[i]), nullptr) << i;
     EXPECT_NE(acc_hfword(ksc("있다").c_str()), nullptr);
     EXPECT_NE(acc_hfword(ksc("것은").c_str()), nullptr);
+}
+
+/* Every entry line of the shipped pre-analysed list loads: the hand list
+ * and the words chosen from the corpus, merged in the loader's order. */
+TEST(ShippedDics, EveryPreanalysedLineLoads)
+{
+    TUK_RUNMODE rm = record_for(XDIC);
+    ASSERT_EQ(load_rmadic(&rm), 0);
+    EXPECT_EQ(rm.error_code, 0) << utf8(rm.error_word);
+    std::ifstream in(XDIC + "tuk-rma.dic", std::ios::binary);
+    int lines = 0;
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty() && line[0] != ';')
+            lines++;
+    EXPECT_EQ(n_rmaword, lines);
+    const TUK_KWORD *k = get_rma_res(kssm("가면").c_str());
+    ASSERT_NE(k, nullptr);
+    EXPECT_EQ(k->pos, 'V');
+    EXPECT_EQ(std::string(k->stem), kssm("가"));
+    EXPECT_EQ(std::string(k->eomi), kssm("면"));
 }
 
 /* The contractions of 것 + 이 + ending read with the noun 것, the form the

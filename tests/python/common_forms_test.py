@@ -2,13 +2,13 @@
 """The commonest Korean forms through the real module and the real lexicon:
 each text with the terms it must give and the terms it must not give.
 Run from the build folder (it holds _tuk.so and xdic/)."""
+import os
+import sys
 import unittest
 
-import _tuk
-
-
-def ksc(text):
-    return text.encode('cp949')
+sys.dont_write_bytecode = True  # keep the source tree clean
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from term_table import ksc, table_failures, terms  # noqa: E402,F401
 
 
 # (text, option letters, terms it must give as (tag, term),
@@ -144,32 +144,8 @@ for _e in AFTER_PAST_COPULA:
 class CommonForms(unittest.TestCase):
     rows = ROWS
 
-    def terms(self, text, letters):
-        # Every open reloads the shared dictionaries, so open right before.
-        h = _tuk.tuk_open_index(letters, None)
-        self.assertIsNotNone(h, 'the real dictionaries did not open')
-        got = [(chr(t), s) for _, t, s in _tuk.tuk_get_stems(ksc(text), h)]
-        _tuk.tuk_close_index(h)
-        return got
-
     def test_table(self):
-        failures = []
-        for text, letters, want, lacks in self.rows:
-            got = self.terms(text, letters)
-            shown = ' '.join('%s:%s' % (t, s.decode('cp949')) for t, s in got)
-            for tag, term in want:
-                if (tag, ksc(term)) not in got:
-                    failures.append(u'%s [%s]: no %s %s in %s'
-                                    % (text, letters, tag, term, shown))
-            for bad in lacks:
-                if isinstance(bad, tuple):
-                    hit = (bad[0], ksc(bad[1])) in got
-                    bad = u' '.join(bad)
-                else:
-                    hit = ksc(bad) in [s for _, s in got]
-                if hit:
-                    failures.append(u'%s [%s]: unwanted %s in %s'
-                                    % (text, letters, bad, shown))
+        failures = table_failures(self.rows)
         self.assertFalse(failures, u'\n'.join(failures).encode('utf-8'))
 
 
