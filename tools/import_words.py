@@ -143,6 +143,21 @@ class WordList:
 
 # ----------------------------------------------------------------- hunspell
 
+def flag_label(line):
+    """(flag, label) of a comment line "# 57 '-어'", else None."""
+    m = re.match(r"# (\d+) '(.*)'", nfc(line.strip())) if line.startswith("# ") else None
+    return (int(m.group(1)), m.group(2)) if m else None
+
+
+def sfx_rule(line):
+    """(flag, strip, add, condition) of a numbered suffix rule line, else
+    None."""
+    parts = line.split() if line.startswith("SFX ") else ()
+    if len(parts) < 5 or not parts[1].isdigit():
+        return None
+    return int(parts[1]), parts[2], parts[3], parts[4]
+
+
 def read_aff(path):
     """Returns (aliases, eo_type, neun_flags, ending_flags): the flag sets of
     the AF aliases, the conjugation letter (or None) of each "-어" flag, the
@@ -159,16 +174,13 @@ def read_aff(path):
                     seen_count = True      # "AF <count>"
                     continue
                 aliases.append(frozenset(int(x) for x in parts[1].split(",")))
-            elif line.startswith("# "):
-                m = re.match(r"# (\d+) '(.*)'", nfc(line.strip()))
-                if m:
-                    labels[int(m.group(1))] = m.group(2)
-            elif line.startswith("SFX "):
-                parts = line.split()
-                if len(parts) >= 5:
-                    flag = int(parts[1]) if parts[1].isdigit() else None
-                    if flag is not None and labels.get(flag) == "-어":
-                        rules[flag].append((nfc(parts[2]), nfc(parts[3])))
+            elif flag_label(line):
+                flag, label = flag_label(line)
+                labels[flag] = label
+            elif sfx_rule(line):
+                flag, strip, add, _ = sfx_rule(line)
+                if labels.get(flag) == "-어":
+                    rules[flag].append((nfc(strip), nfc(add)))
     eo_type = {flag: conjugation_of(rs) for flag, rs in rules.items()}
     neun = {flag for flag, label in labels.items() if label == "-는"}
     endings = {flag for flag, label in labels.items() if label.startswith("-")}
@@ -211,25 +223,20 @@ def read_suffix_rules(path, labels):
     {flag: [(strip, add, condition), ...]} with jamo (NFD) strings and the
     condition compiled to match the end of a jamo word."""
     rules = defaultdict(list)
-    flag_label = {}
+    label_of = {}
     with open(path, encoding="utf-8") as f:
         for line in f:
-            if line.startswith("# "):
-                m = re.match(r"# (\d+) '(.*)'", nfc(line.strip()))
-                if m:
-                    flag_label[int(m.group(1))] = m.group(2)
-            elif line.startswith("SFX "):
-                parts = line.split()
-                if len(parts) < 5 or not parts[1].isdigit():
-                    continue
-                flag = int(parts[1])
-                if flag_label.get(flag) not in labels:
-                    continue
-                strip = "" if parts[2] == "0" else parts[2]
-                add = parts[3].split("/")[0]
-                add = "" if add == "0" else add
-                cond = None if parts[4] == "." else re.compile("(?:%s)$" % parts[4])
-                rules[flag].append((strip, add, cond))
+            if flag_label(line):
+                flag, label = flag_label(line)
+                label_of[flag] = label
+                continue
+            rule = sfx_rule(line)
+            if not rule or label_of.get(rule[0]) not in labels:
+                continue
+            flag, strip, add, cond = rule
+            add = add.split("/")[0]
+            rules[flag].append(("" if strip == "0" else strip, "" if add == "0" else add,
+                                None if cond == "." else re.compile("(?:%s)$" % cond)))
     return rules
 
 

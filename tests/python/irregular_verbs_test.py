@@ -3,13 +3,13 @@
 lexicon: each text with the terms it must give and the terms it must not
 give, with the index defaults and with V. Run from the build folder (it
 holds _tuk.so and xdic/)."""
+import sys
 import unittest
 
-import _tuk
+sys.dont_write_bytecode = True  # keep the source tree clean
+import common_forms_test  # noqa: E402  (its terms() through the module)
 
-
-def ksc(text):
-    return text.encode('cp949')
+ksc = common_forms_test.ksc
 
 
 # (text, terms with V as (tag, term), words that must give no term under
@@ -59,15 +59,7 @@ ROWS = [
 ]
 
 
-class IrregularVerbs(unittest.TestCase):
-    def terms(self, text, letters):
-        # Every open reloads the shared dictionaries, so open right before.
-        h = _tuk.tuk_open_index(letters, None)
-        self.assertIsNotNone(h, 'the real dictionaries did not open')
-        got = [(chr(t), s) for _, t, s in _tuk.tuk_get_stems(ksc(text), h)]
-        _tuk.tuk_close_index(h)
-        return got
-
+class IrregularVerbs(common_forms_test.CommonForms):
     def test_table(self):
         failures = []
         for text, want, lacks in ROWS:
