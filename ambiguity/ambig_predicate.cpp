@@ -58,6 +58,12 @@ int amb_resolution_predicate(TUK_WORD *w, const TUK_KWORD *A, const TUK_KWORD *P
     if (r < 2)
         return 0;
     promote(w, r);
-    keep_one(w);
+    /* The other verb readings stay (파래: 파랗 + 어 beside 파 + 으래); the
+     * noun readings go. */
+    for (int p = w->nbest; p >= 2; p--) {
+        const TUK_KWORD *c = reading_at_const(w, p);
+        if (c && c->pos != 'V')
+            drop_position(w, p);
+    }
     return 1;
 }

@@ -79,14 +79,39 @@ for _i in range(1, 100):
         UNIT_INDEX.setdefault((class_of(_i), units(DICPOS[_i])), _i)
 
 
+def conjugations(us):
+    """The conjugations a unit set allows: each irregular letter, and ""
+    for a class letter without one (the regular conjugation)."""
+    return frozenset(u[1:] for u in us)
+
+
+def keeping_conjugations(cls, want):
+    """The string of the class that allows every conjugation of want
+    (homonyms such as 굽다 "bend" and 굽다 "bake"), covering most of want and
+    adding least to it; 0 when none allows them all."""
+    need = conjugations(want)
+    best, best_key = 0, None
+    for (c, us), i in UNIT_INDEX.items():
+        if c != cls or not need <= conjugations(us):
+            continue
+        key = (len(us & want), -len(us - want), -i)
+        if best_key is None or key > best_key:
+            best, best_key = i, key
+    return best
+
+
 def merge_indices(cls, indices):
     """One dicpos index for a word given several within one class: the exact
-    union of their classes when the table has it, else the existing string
-    that covers most of the union without adding anything."""
+    union of their classes when the table has it, else the string that
+    keeps every conjugation of the union, else the existing string that
+    covers most of the union without adding anything."""
     want = frozenset().union(*(units(DICPOS[i]) for i in indices))
     exact = UNIT_INDEX.get((cls, want))
     if exact:
         return exact, True
+    kept = keeping_conjugations(cls, want) if len(conjugations(want)) > 1 else 0
+    if kept:
+        return kept, False
     best, best_n = indices[0], -1
     for (c, us), i in UNIT_INDEX.items():
         if c == cls and us <= want and (len(us), -i) > (best_n, -best):

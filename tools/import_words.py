@@ -143,6 +143,21 @@ class WordList:
 
 # ----------------------------------------------------------------- hunspell
 
+def flag_label(line):
+    """(flag, label) of a comment line "# 57 '-어'", else None."""
+    m = re.match(r"# (\d+) '(.*)'", nfc(line.strip())) if line.startswith("# ") else None
+    return (int(m.group(1)), m.group(2)) if m else None
+
+
+def sfx_rule(line):
+    """(flag, strip, add, condition) of a numbered suffix rule line, else
+    None."""
+    parts = line.split() if line.startswith("SFX ") else ()
+    if len(parts) < 5 or not parts[1].isdigit():
+        return None
+    return int(parts[1]), parts[2], parts[3], parts[4]
+
+
 def read_aff(path):
     """Returns (aliases, eo_type, neun_flags, ending_flags): the flag sets of
     the AF aliases, the conjugation letter (or None) of each "-어" flag, the
@@ -159,16 +174,13 @@ def read_aff(path):
                     seen_count = True      # "AF <count>"
                     continue
                 aliases.append(frozenset(int(x) for x in parts[1].split(",")))
-            elif line.startswith("# "):
-                m = re.match(r"# (\d+) '(.*)'", nfc(line.strip()))
-                if m:
-                    labels[int(m.group(1))] = m.group(2)
-            elif line.startswith("SFX "):
-                parts = line.split()
-                if len(parts) >= 5:
-                    flag = int(parts[1]) if parts[1].isdigit() else None
-                    if flag is not None and labels.get(flag) == "-어":
-                        rules[flag].append((nfc(parts[2]), nfc(parts[3])))
+            elif flag_label(line):
+                flag, label = flag_label(line)
+                labels[flag] = label
+            elif sfx_rule(line):
+                flag, strip, add, _ = sfx_rule(line)
+                if labels.get(flag) == "-어":
+                    rules[flag].append((nfc(strip), nfc(add)))
     eo_type = {flag: conjugation_of(rs) for flag, rs in rules.items()}
     neun = {flag for flag, label in labels.items() if label == "-는"}
     endings = {flag for flag, label in labels.items() if label.startswith("-")}
@@ -204,6 +216,69 @@ def conjugation_of(rules):
     None (regular) when they do not agree."""
     kinds = {rule_conjugation(strip, add) for strip, add in rules}
     return kinds.pop() if len(kinds) == 1 else None
+
+
+def read_suffix_rules(path, labels):
+    """The suffix rules of every flag whose comment label is one of labels:
+    {flag: [(strip, add, condition), ...]} with jamo (NFD) strings and the
+    condition compiled to match the end of a jamo word."""
+    rules = defaultdict(list)
+    label_of = {}
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            if flag_label(line):
+                flag, label = flag_label(line)
+                label_of[flag] = label
+                continue
+            rule = sfx_rule(line)
+            if not rule or label_of.get(rule[0]) not in labels:
+                continue
+            flag, strip, add, cond = rule
+            add = add.split("/")[0]
+            rules[flag].append(("" if strip == "0" else strip, "" if add == "0" else add,
+                                None if cond == "." else re.compile("(?:%s)$" % cond)))
+    return rules
+
+
+def inflected_forms(stem, flags, rules):
+    """The forms (NFC) of the verb stem+다 under those of its flags that
+    rules holds."""
+    word = jamo(stem + "다")
+    out = set()
+    for flag in flags:
+        for strip, add, cond in rules.get(flag, ()):
+            if cond is not None and not cond.search(word):
+                continue
+            if strip and not word.endswith(strip):
+                continue
+            out.add(nfc(word[:len(word) - len(strip)] + add))
+    return out
+
+
+def inherit_conjugation(verbs, stats):
+    """A compound verb conjugates like the verb it ends in (떠오르다 like
+    오르다, 드러눕다 like 눕다), but the packages give some compounds the
+    regular "-어" flag. Such a verb without an irregular letter, and
+    without a homonym, takes the letter of the shortest verb of its own
+    kind (verb or adjective) that it ends in, when every entry of that verb
+    agrees on one letter. Returns the list with those letters set."""
+    by_stem = defaultdict(list)
+    for stem, irr, is_verb, flags in verbs:
+        by_stem[stem].append((irr, is_verb))
+    out = []
+    for stem, irr, is_verb, flags in verbs:
+        if irr is None and len(by_stem[stem]) == 1:
+            for k in range(len(stem) - 1, 0, -1):
+                tail = by_stem.get(stem[k:])
+                if not tail:
+                    continue
+                letters = {i for i, v in tail if v == is_verb}
+                if len(letters) == 1 and None not in letters:
+                    irr = letters.pop()
+                    stats["compound verbs given their last verb's conjugation"] += 1
+                break
+        out.append((stem, irr, is_verb, flags))
+    return out
 
 
 def read_hunspell(dic, aff, words, stats):
@@ -321,9 +396,31 @@ def derived_base(stem, words):
 
 # -------------------------------------------------------------------- hanja
 
-def read_hanja(path, verbs, words, stats):
+# Endings whose forms a Sino-Korean reading may coincide with (a place
+# name 강하면 is also 강하 + 면); such a reading is left to the analysis.
+FORM_LABELS = ("-어", "-어서", "-어요", "-은", "-는", "-을", "-으면", "-고", "-게", "-지", "-기")
+
+
+def verb_forms(verbs, aff):
+    """Returns (eo, forms): the "-어" forms of the verbs whose stem is not
+    made with 하 (아파 of 아프다: 아파하다 is 아프 + 어 + 하다, not a noun
+    + 하다; the 해 of a 하 verb is its own verbal noun, 난해 of 난해하다), and
+    the forms under every ending of FORM_LABELS."""
+    rules = read_suffix_rules(aff, FORM_LABELS)
+    eo_rules = read_suffix_rules(aff, ("-어",))
+    eo, forms = set(), set()
+    for stem, irr, is_verb, flags in verbs:
+        forms |= inflected_forms(stem, flags, rules)
+        if not stem.endswith("하"):
+            eo |= inflected_forms(stem, flags, eo_rules)
+    return eo, forms
+
+
+def read_hanja(path, verbs, words, stats, eo_forms=frozenset(), forms=frozenset()):
     """Adds from the Sino-Korean readings, at low weight: the verbal nouns of
-    noun+하다 verbs and glossed readings (place names)."""
+    noun+하다 verbs and glossed readings (place names). A reading that is
+    also a verb form (eo_forms for the verbal nouns, forms for the glossed
+    readings) is not taken: the verb form is by far the commoner word."""
     readings, glossed = set(), set()
     with open(path, encoding="utf-8") as f:
         for line in f:
@@ -340,10 +437,15 @@ def read_hanja(path, verbs, words, stats):
         for sfx in ("하", "되", "시키"):
             base = stem[:-len(sfx)] if stem.endswith(sfx) else None
             if base and len(base) >= 2 and base in readings and not words.has(base, NOUN):
-                words.add(base, "N", W_HANJA_VERBAL_NOUN, "hanja verbal nouns")
+                if base in eo_forms:
+                    stats["hanja verbal nouns skipped as verb forms"] += 1
+                else:
+                    words.add(base, "N", W_HANJA_VERBAL_NOUN, "hanja verbal nouns")
                 break
     for reading in sorted(glossed):
-        if not words.has(reading, NOUN):
+        if reading in forms:
+            stats["hanja glossed readings skipped as verb forms"] += 1
+        elif not words.has(reading, NOUN):
             words.add(reading, "N", W_PLACE, "hanja glossed readings")
 
 
@@ -413,8 +515,10 @@ def main(argv):
         verbs = read_hunspell(dic, aff, words, stats)
     else:
         sys.stderr.write("import_words: %s not found; curated lists only\n" % dic)
+    verbs = inherit_conjugation(verbs, stats)
     if os.path.exists(hanja):
-        read_hanja(hanja, verbs, words, stats)
+        eo, forms = verb_forms(verbs, aff) if verbs else (set(), set())
+        read_hanja(hanja, verbs, words, stats, eo, forms)
     add_verbs(verbs, words, stats)
     drop_derived_nouns(words, stats)
     read_curated(curated, words)

@@ -6,6 +6,7 @@
  * contracted 아/어).
  */
 #include "tuk_eomi.h"
+#include "tuk_pomi.h"
 #include "josa_eomi_internal.h"
 
 using namespace hs;
@@ -17,7 +18,6 @@ static constexpr int kExcluded[] = {NEUN, EUN, EUL, EUM, SEUP};
 static constexpr int kGeoStems[] = {GA, NA, ISS, JA};
 static constexpr int kNoAbsorbA[] = {A, HA, DA};
 static constexpr int kAbsorbEo[] = {SEO, SSEO, NEO};
-static constexpr int kHContracted[] = {GAE, MAE, TTAE, YAE};
 
 int positive_vowel(int v) { return v == V_A || v == V_YA || v == V_O; }
 int s_irr_syl(int code) { return syl_in(code, kSIrregular); }
@@ -195,19 +195,20 @@ int check_AO_variant(int *s, int a)
         return 8 + d;
     if (base == DWAE)
         return 9 + d;
-    if (a > 1 && (syl_in(base, kHContracted) ||
-                  (base == RAE && syl_jong(s[a - 2]) != F_L)))
+    if (a > 1 && h_irreg_variant(s[a - 2], base))
         return 8 + d;
     return 0;
 }
 
+/* ㅓ also after a positive vowel: a compound ending in a ㅡ verb takes that
+ * verb's ㅓ (본떠 of 본뜨다, 싹터 of 싹트다); the dictionary decides. */
 int vowel_harmony(int *s, int a)
 {
     if (a < 1)
         return 0;
     int v = syl_jung(s[a - 1]);
     if (v == V_EO)
-        return a < 2 || !positive_vowel(syl_jung(s[a - 2]));
+        return 1;
     if (v == V_A)
         return a >= 2 && positive_vowel(syl_jung(s[a - 2]));
     return 0;

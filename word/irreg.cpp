@@ -10,15 +10,24 @@
 
 using namespace hs;
 
-static constexpr int kHIrregular[] = {GA, GEO, RA, REO, DA, TTEO, MA, MEO, YA};
-static constexpr int kHContracted[] = {GAE, MAE, TTAE, YAE};
+static constexpr int kHIrregular[] = {GA, GEO, RA, REO, DA, TTEO, MA, MEO, YA, YEO};
+static constexpr int kHContracted[] = {GAE, MAE, TTAE, YAE, ME};
 static constexpr int kAmbigI[] = {GA, MO, MA, SSU, GYE, JA, DA, MU, BU};
 
 int h_irr_syl(int code) { return syl_in(code, kHIrregular); }
 
+/* The ㅔ and ㅖ forms are those of the ㅓ and ㅕ stems (누레 of 누렇다, 뻘게
+ * of 뻘겋다, 허예 of 허옇다); 게 and 예 only where such stems have them,
+ * since both are common endings of other words. */
 int h_irreg_variant(int before, int syl)
 {
-    return syl_in(syl, kHContracted) || (syl == RAE && syl_jong(before) != F_L);
+    if (syl_in(syl, kHContracted))
+        return 1;
+    if (syl == RAE || syl == RE)
+        return syl_jong(before) != F_L;
+    if (syl == GE)
+        return syl_jong(before) == F_L;
+    return syl == YE && syl_open(before);
 }
 
 int irreg_final(int code)
@@ -174,10 +183,25 @@ static int ao_h_stem(TUK_WORD *w, int j, int m, int *s, int a, int base)
     if (n < 2 || a < 2 || !h_irreg_variant(s[a - 2], base) || tuk_add_copy(w, j, m) < 0)
         return m;
     int positive = positive_vowel(syl_jung(stem_code(k, n - 2)));
-    int v = base == YAE ? (positive ? V_YA : V_YEO) : (positive ? V_A : V_EO);
+    int cv = syl_jung(base), v;
+    if (cv == V_YAE)
+        v = positive ? V_YA : V_YEO;
+    else if (cv == TUK_JUNG_YE)
+        v = V_YEO;
+    else if (cv == V_E)
+        v = V_EO;
+    else
+        v = positive ? V_A : V_EO;
     set_last_stem_code(k, tuk_set_jong(tuk_set_jung(last_stem_code(k), v), F_H));
     k->irr = 7;
-    return m + 1;
+    m++;
+    /* ㅐ after a non-positive vowel: 그래 is 그렇다 but 동그래 동그랗다. */
+    if (cv == V_AE && !positive && tuk_add_copy(w, j, m) >= 0) {
+        TUK_KWORD *c = &w->cand[m];
+        set_last_stem_code(c, tuk_set_jung(last_stem_code(c), V_A));
+        m++;
+    }
+    return m;
 }
 
 int irreg_AO_variant(TUK_WORD *w, int j, int *s, int a, int *flag)

@@ -55,6 +55,14 @@ static int fused_reo(TUK_WORD *w, int j, int count, int *s, int k)
         c->irr = 4;
         c->pomi_var = 10;
     } else if (syl_jong(s[k - 1]) == F_L) {
+        /* 들렀 is also the regular 들르 + 었 beside a 르-irregular 드르. */
+        int r = tuk_add_copy(w, j, count);
+        if (r >= 0) {
+            TUK_KWORD *g = &w->cand[r];
+            stem_put(g, k, tuk_set_jung(stem_code(g, k), V_EU));
+            g->irr = 18;
+            count++;
+        }
         stem_put(c, k - 1, tuk_set_jong(s[k - 1], F_NONE));
         stem_put(c, k, REU);
         c->irr = 3;

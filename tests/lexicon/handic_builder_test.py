@@ -138,6 +138,24 @@ class BuilderTest(unittest.TestCase):
         self.assertEqual(b.image[b.offset(4) + off + length - 1], 73 - 12)        # TlIlJl
         self.assertIn("merged sub-classes: 2", b.report)
 
+    def verb_value(self, b, stem):
+        k = (stem.encode("euc-kr")[0] - 0xB0) * 94 + stem.encode("euc-kr")[1] - 0xA1
+        if len(stem) == 1:
+            return b.tables["NV1"][k][1] + 12
+        off, length = b.tables["VJHead"][k]
+        return b.image[b.offset(4) + off + length - 1] + 12
+
+    def test_homonyms_keep_both_conjugations(self):
+        # A regular verb beside an irregular one of the same stem: the merged
+        # string must still allow both, even where no exact union exists.
+        cases = [(["굽\tTI", "굽\tTbIb"], 80),          # TbJ: 굽어 and 구워
+                 (["묻\tTI", "묻\tTdId"], 71),          # TdIId: 묻어 and 물어
+                 (["누르\tTlIl", "누르\tJr"], 82),      # TlIlIrJl: 눌러 and 누르러
+                 (["달\tTWK", "달\tTI", "달\tJ"], 93)]  # one conjugation: the old rule, TJWK
+        for lines, index in cases:
+            b = Build(lines)
+            self.assertEqual(self.verb_value(b, lines[0].split("\t")[0]), index, lines)
+
     def test_drops_are_counted_by_cause(self):
         b = Build(["가나다라마바사아자\tN", "가나다라마바사\tT", "학교\tQ", "school\tN",
                    "똠방\tN", "학교\tN"])

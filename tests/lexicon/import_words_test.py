@@ -23,7 +23,7 @@ def nfd(s):
 
 AFF = """SET UTF-8
 FLAG num
-AF 17
+AF 18
 AF 9,530
 AF 57,195
 AF 58,195
@@ -41,9 +41,11 @@ AF 15
 AF 1,17
 AF 22,57
 AF 530
+AF 57,195,196
 # 57 '-어'
-SFX 57 Y 3
+SFX 57 Y 4
 SFX 57 다 어 [ᅥᅮ]다
+SFX 57 ᅳ다 ᅡ ᅳ다
 SFX 57 ᅩᇂ다 ᅪ 놓다
 SFX 57 다 여 하다
 # 58 '-어'
@@ -70,6 +72,9 @@ SFX 65 르다 ᆯ러 르다
 # 66 '-어'
 SFX 66 Y 1
 SFX 66 ᅮ다 ᅥ ᅮ다
+# 196 '-으면'
+SFX 196 Y 1
+SFX 196 다 면 ᅡ다
 # 194 '-다'
 SFX 194 Y 1
 SFX 194 0 0 .
@@ -80,7 +85,15 @@ SFX 195 다 는 다
 
 DIC = [("학교", 1), ("공부", 1), ("먹다", 2), ("공부하다", 2), ("듣다", 3), ("가깝다", 4),
        ("돕다", 5), ("긋다", 6), ("하얗다", 7), ("흐르다", 8), ("푸르다", 9), ("푸다", 10),
-       ("꼭", 11), ("갖다", 12), ("그", 13), ("깨끗히", 14), ("먹는", 15), ("싶다", 16), ("잡다", 2)]
+       ("꼭", 11), ("갖다", 12), ("그", 13), ("깨끗히", 14), ("먹는", 15), ("싶다", 16), ("잡다", 2),
+       # A compound given the regular flag conjugates like its last verb,
+       # unless that verb is a homonym of two conjugations (묻다).
+       ("오르다", 8), ("떠오르다", 2), ("묻다", 2), ("묻다", 3), ("파묻다", 2),
+       # Verb forms beside Sino-Korean readings.
+       ("아프다", 2), ("아파하다", 2), ("운동하다", 2), ("강하다", 18)]
+# Sino-Korean readings: 아파 (of 아파하다, but 아프 + 어 + 하다) and the
+# place name 강하면 (also 강하 + 면) are verb forms; 운동 and 동대문 are not.
+HANJA = "아파:阿波:\n운동:運動:\n강하면:江夏面:place\n동대문:東大門:gate\n"
 # Numerals: words with particle flags and no noun flag.
 NUMERALS = {"삼천": "NM", "오백": "NM", "칠십": "NM", "삼천오백": "NM", "십만": "NM",
             "이천": "M", "구조": "M", "다섯": "M", "만만": "M", "백천": "M", "삼삼": "M"}
@@ -106,8 +119,10 @@ class ImporterTest(unittest.TestCase):
             f.write("-학교\tN\n먹\tTWK\n")
         out = os.path.join(d, "words.txt")
         with redirect_stdout(io.StringIO()):
+            with open(os.path.join(d, "hanja.txt"), "w", encoding="utf-8") as f:
+                f.write(HANJA)
             rc = import_words.main(["import_words.py", out, curated, os.path.join(d, "ko.dic"),
-                                    os.path.join(d, "ko.aff"), os.path.join(d, "none.txt")])
+                                    os.path.join(d, "ko.aff"), os.path.join(d, "hanja.txt")])
         assert rc == 0
         cls.entries = {}
         with open(out, encoding="utf-8") as f:
@@ -148,6 +163,20 @@ class ImporterTest(unittest.TestCase):
         # Those the analyser converts to digits must reach the index terms.
         for word, pos in NUMERALS.items():
             self.assertEqual(self.pos(word), [pos], word)
+
+    def test_compounds_conjugate_like_their_last_verb(self):
+        self.assertEqual(self.pos("떠오르"), ["TlIl"])
+        self.assertEqual(self.pos("파묻"), ["TI"])
+        self.assertEqual(self.pos("묻"), ["TI", "TdId"])
+
+    def test_sino_korean_readings_that_are_verb_forms_are_no_nouns(self):
+        self.assertNotIn("아파", self.entries)
+        self.assertEqual(self.pos("아파하"), ["TI"])
+        self.assertNotIn("강하면", self.entries)
+        self.assertEqual(self.pos("강하"), ["TI"])
+        self.assertEqual(self.entries["운동"], [("N", import_words.W_NOUN + import_words.W_VERBAL_NOUN_BONUS)])
+        self.assertNotIn("운동하", self.entries)
+        self.assertEqual(self.entries["동대문"], [("N", import_words.W_PLACE)])
 
     def test_auxiliary_adjectives(self):
         self.assertEqual(self.pos("싶"), ["JK"])

@@ -174,7 +174,13 @@ TEST(EomiSyllableTests, FusedFormCodes)
     EXPECT_EQ(vowel_harmony(s.data(), 2), 1);
     s = syls("기뻐");
     EXPECT_EQ(vowel_harmony(s.data(), 2), 1);
+    // ㅓ after a positive vowel stays a reading: compounds of a ㅡ verb
+    // (본떠, 싹터) take it; the dictionary turns away 나뻐.
     s = syls("나뻐");
+    EXPECT_EQ(vowel_harmony(s.data(), 2), 1);
+    s = syls("본떠");
+    EXPECT_EQ(vowel_harmony(s.data(), 2), 1);
+    s = syls("슬파");
     EXPECT_EQ(vowel_harmony(s.data(), 2), 0);
     s = syls("써");
     EXPECT_EQ(vowel_harmony(s.data(), 1), 1);

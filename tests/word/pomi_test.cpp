@@ -113,6 +113,19 @@ TEST(Irregular, CopiesOfRebuiltStems)
         {"파래", {"V11 파랗 -어 irr=7 ev=9", "V11 파래 -어 irr=17 ev=9"}, {}},
         {"하얘", {"V11 하얗 -어 irr=7 ev=9"}, {}},
         {"누래", {"V11 누렇 -어 irr=7 ev=9"}, {}},
+        // ㅐ after a non-positive vowel: both vowels (그렇다, 동그랗다).
+        {"동그래", {"V11 동그렇 -어 irr=7 ev=9", "V11 동그랗 -어 irr=7 ev=9"}, {}},
+        // ㅔ and ㅖ forms of the ㅓ and ㅕ stems; 여 before ㄴ.
+        {"누레", {"V11 누렇 -어 irr=7 ev=9"}, {"V11 누랗 -어 irr=7 ev=9"}},
+        {"뻘게", {"V11 뻘겋 -어 irr=7 ev=9"}, {}},
+        {"꺼메", {"V11 꺼멓 -어 irr=7 ev=9"}, {}},
+        {"뿌예", {"V11 뿌옇 -어 irr=7 ev=9"}, {}},
+        {"뿌연", {"V11 뿌옇 -ㄴ irr=7 ev=13"}, {}},
+        // 게 only after ㄹ, 예 only after an open syllable: common endings.
+        {"먹게", {}, {"V11 먹겋 -어 irr=7 ev=9"}},
+        {"책예", {}, {"V11 책옇 -어 irr=7 ev=9"}},
+        // 렀 after a final ㄹ: the regular 들르 beside the 르-irregular.
+        {"들렀다", {"V11 들르 -다 irr=18 p=4 pv=6", "V11 드르 -다 irr=3 p=4 pv=6"}, {}},
         {"펴", {"V11 피 -어 irr=17 ev=8", "V11 펴 -어 irr=17 ev=8"}, {}},
         {"려", {"V11 리 -어 irr=17 ev=8"}, {}},
         {"해", {"V11 하 -어 irr=17 ev=9"}, {}},
@@ -206,6 +219,11 @@ TEST(PomiSyllableTests, SetsAndPairs)
     EXPECT_TRUE(h_irreg_variant(S("파"), S("래")));
     EXPECT_FALSE(h_irreg_variant(S("빨"), S("래")));
     EXPECT_TRUE(h_irreg_variant(S("빨"), S("개")));
+    EXPECT_TRUE(h_irr_syl(S("여")));
+    EXPECT_TRUE(h_irreg_variant(S("누"), S("레")) && !h_irreg_variant(S("벌"), S("레")));
+    EXPECT_TRUE(h_irreg_variant(S("뻘"), S("게")) && !h_irreg_variant(S("먹"), S("게")));
+    EXPECT_TRUE(h_irreg_variant(S("허"), S("예")) && !h_irreg_variant(S("책"), S("예")));
+    EXPECT_TRUE(h_irreg_variant(S("거"), S("메")));
     EXPECT_TRUE(s_irr_syl(S("지")) && !s_irr_syl(S("가")));
     EXPECT_TRUE(d_irr_syl(S("들")) && !d_irr_syl(S("알")));
     EXPECT_TRUE(ambig_Ui(S("쑤")) && !ambig_Ui(S("하")));
