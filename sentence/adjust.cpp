@@ -236,8 +236,13 @@ static bool verb_ends_in_yo(const TUK_KWORD *, const TUK_KWORD *d)
  * verb form is by far the commoner reading, the noun the rare one. */
 static bool is_noun_before_verb_yo(TUK_WORD *w, const TUK_KWORD *c)
 {
-    return c->pos == 'N' && c->patn == 2 && one_syl(c->josa) && first_syl(c->josa) == hsyl(u'요') &&
-           has_rival_verb(w, c, verb_ends_in_yo);
+    if (c->pos != 'N')
+        return false;
+    bool spoken_yo = c->patn == 2 && one_syl(c->josa) && first_syl(c->josa) == hsyl(u'요');
+    /* The same with the copula dropped before the ending: 계시 + 어요. */
+    bool dropped_copula = c->patn == 3 && c->vsfx == TUK_VSF_COPULA && c->eomi_var == 15 &&
+                          last_syl(c->eomi) == hsyl(u'요');
+    return (spoken_yo || dropped_copula) && has_rival_verb(w, c, verb_ends_in_yo);
 }
 
 static void adjust_by_josa_var(TUK_WORD *w, TUK_KWORD *c)

@@ -72,6 +72,8 @@ int autoconv_spoken_eomi(char *word)
     static constexpr int EUP = tuk_syl(TUK_CHO_NG, TUK_JUNG_EU, TUK_JONG_B);
     static constexpr int SEUP = tuk_syl(TUK_CHO_S, TUK_JUNG_EU, TUK_JONG_B);
     static constexpr int NI = tuk_syl(TUK_CHO_N, TUK_JUNG_I);
+    static constexpr int SE = tuk_syl(TUK_CHO_S, TUK_JUNG_E);
+    static constexpr int SYEO = tuk_syl(TUK_CHO_S, TUK_JUNG_YEO);
 
     int len = (int)strlen(word);
     if (len < 6)
@@ -84,6 +86,12 @@ int autoconv_spoken_eomi(char *word)
     }
     if (s2 == SI && s3 == YO) {
         tuk_put_code(p3, O);
+        return 1;
+    }
+    /* 계세요, 주무세요: a stem ending in 시 + 어요, which the ending rules
+     * know as 셔요. */
+    if (s2 == SE && s3 == YO) {
+        tuk_put_code(p2, SYEO);
         return 1;
     }
     if ((s2 == DA || s2 == RA) && s3 == GU) {

@@ -252,6 +252,44 @@ TEST(ScoreAdjust, PronounWhoseParticleAVerbReadsAsItsStem)
     }
 }
 
+/* A noun + the spoken 요, or + the dropped copula and an ending in 요,
+ * beside a dictionary verb whose ending ends in 요 is the rarer reading
+ * (+20); 요 inside a longer particle (도요) and a word with no such verb
+ * keep their penalty. */
+TEST(ScoreAdjust, NounBeforeSpokenYoBesideAVerbInYo)
+{
+    struct Case {
+        const char *what;
+        Reading noun_rd;
+        Reading other;
+        int expect;
+    };
+    Reading yo = noun("주세");
+    yo.patn = 2;
+    yo.josa = "요";
+    Reading doyo = yo;
+    doyo.josa = "도요";
+    Reading copula = noun("계시");
+    copula.patn = 3;
+    copula.vsfx = 1;
+    copula.eomi_var = 15;
+    copula.eomi = "어요";
+    Case cases[] = {
+        {"주세요", yo, verb("주", "세요", "TI"), 40},
+        {"주세요", yo, noun("주"), 20},
+        {"주세도요", doyo, verb("주", "세도요", "TI"), 20},
+        {"계셔요", copula, verb("계시", "어요", "IWK"), 49},
+        {"계셔요", copula, noun("계"), 29},
+    };
+    for (Case &k : cases) {
+        TUK_WORD w;
+        make_frame(&w, k.what, 'S', {k.noun_rd, k.other});
+        rank_all(&w, {20, 20});
+        score_adjust(&w);
+        EXPECT_EQ(w.cand[0].score, k.expect) << k.what << " " << k.noun_rd.josa;
+    }
+}
+
 TEST(ScoreAdjust, EmptyListStaysEmpty)
 {
     TUK_WORD w;

@@ -32,6 +32,8 @@ TEST(SpokenEnding, RewritesTheWrittenForm)
         {"그렇다구", "그렇다고", 1},
         {"이라구", "이라고", 1},
         {"갔읍니다", "갔습니다", 1},
+        {"계세요", "계셔요", 1},
+        {"주무세요", "주무셔요", 1},
         {"구요", "구요", 0},            /* shorter than three syllables */
         {"먹었어요", "먹었어요", 0},
     };
