@@ -13,7 +13,9 @@
 #include "tuk_compkeys.h"
 #include "tuk_company.h"
 #include "tuk_decomp.h"
+#include "tuk_guess_split.h"
 #include "tuk_keylist.h"
+#include "tuk_stems.h"
 #include "compkeys_internal.h"
 #include "index_syllables.h"
 #include "term_code.h"
@@ -188,6 +190,25 @@ int is_punc_word(const char *text)
 
 /* ---- compound nouns ---- */
 
+/* The tags of nouns no dictionary knows as a whole. */
+static bool is_guessed_tag(int tag)
+{
+    return tag == 'K' || tag == '2' || tag == '3';
+}
+
+/* Whether a guessed noun's best split is trusted; with a delimiter the
+ * splitter joins the parts, so they are asked for again one by one. */
+static bool guess_split_trusted(const char *noun, const char *comps, int n, int second,
+                                int delimiter)
+{
+    if (!delimiter)
+        return is_trusted_guess_split(comps, second < n ? second : n);
+    char parts[TUK_NOUNCOMP_SIZE(MAX_TERM)];
+    int dicflag = 0;
+    int k = genNounCompKSC(noun, parts, nullptr, 0, &dicflag);
+    return dicflag || is_trusted_guess_split(parts, k);
+}
+
 char *add_cnoun_components(const KeyBuffer *kb, int wno, char *rec, int *count,
                            TUK_RUNMODE *rm)
 {
@@ -204,6 +225,9 @@ char *add_cnoun_components(const KeyBuffer *kb, int wno, char *rec, int *count,
                            &dicflag);
     if (!want_second)
         second = 100;
+    bool guessed = is_guessed_tag((unsigned char)rec[TUK_KEY_TAG]) && !dicflag;
+    if (guessed && !guess_split_trusted(noun, comps, n, second, rm->CnounDelimiter))
+        return rec;
     /* The components are written in the code of their term. */
     char daehakgyo[sizeof DAEHAKGYO + TUK_KSSM_BUFFER_EXTRA];
     memcpy(daehakgyo, DAEHAKGYO, sizeof DAEHAKGYO);
@@ -221,7 +245,8 @@ char *add_cnoun_components(const KeyBuffer *kb, int wno, char *rec, int *count,
         if (*count > MAX_KEY_COUNT)
             break;
         int clen = (int)strlen(comp);
-        if (!(rm->RemoveDupStems && keyword_in_word(kb, wno, w.last, *count, comp))) {
+        bool skip = guessed && !rm->CnounDelimiter && !is_guess_part_kept(comp);
+        if (!skip && !(rm->RemoveDupStems && keyword_in_word(kb, wno, w.last, *count, comp))) {
             char *at = next_place(&w, rec, &self);
             int tag = i >= second ? 'p' : dicflag ? 'D' : 'P';
             if (!append(&w, at, tag, off, clen, comp, clen))
@@ -251,6 +276,24 @@ char *addCnounComp(int wno, char *rec, int *count, TUK_RUNMODE *rm)
 
 /* ---- mixed terms ---- */
 
+/* The tag of a part of a term that holds Hangul: a part of ASCII
+ * letters and digits alone (20 of 주요20개국, A of 채널A) is no noun of the
+ * term, so it takes the tag it would have as a term of its own, and a
+ * number is kept only where numbers are (0: not written). Any other part
+ * is a component. */
+static int mixed_part_tag(const char *comp, bool hangul_term, int dicflag,
+                          const TUK_RUNMODE *rm)
+{
+    int component = dicflag ? 'D' : 'P';
+    if (!hangul_term || !comp[0])
+        return component;
+    for (const unsigned char *p = (const unsigned char *)comp; *p; p++)
+        if (!((*p >= '0' && *p <= '9') || (*p >= 'A' && *p <= 'Z') || (*p >= 'a' && *p <= 'z')))
+            return component;
+    int tag = ascii_tag(comp, (int)strlen(comp));
+    return tag == 'A' || rm->AddAlphanumsWithHangul ? tag : 0;
+}
+
 /* A short term A-B whose cut closed a mark: the hyphen leaves the term. */
 static bool drops_hyphen(const char *term, int n, int symflag)
 {
@@ -272,6 +315,7 @@ char *add_mixed_components(const KeyBuffer *kb, int wno, char *rec, int *count,
     if (kb->kssm)
         strings_to_kssm(list, n);
     bool punc = is_punc_word(ksc);
+    bool hangul_term = exist_hangul(ksc);
 
     Writer w = {kb, wno, count, rec, key_record_end(rec), false};
     bool self = false;
@@ -292,12 +336,13 @@ char *add_mixed_components(const KeyBuffer *kb, int wno, char *rec, int *count,
             }
         }
         bool mark_led = rm->RemoveKSC5601Symbols == 0 && is_ascii_punct((unsigned char)comp[0]);
-        if (!dup && !mark_led) {
+        int tag = mixed_part_tag(comp, hangul_term, dicflag, rm);
+        if (!dup && !mark_led && tag) {
             /* The record's place goes to a component only when one is
              * written: otherwise the record stays and keeps its count. */
             char *at = next_place(&w, rec, &self);
             int len = i == 0 ? clen - delta : clen;
-            if (!append(&w, at, dicflag ? 'D' : 'P', off, len, comp, clen))
+            if (!append(&w, at, tag, off, len, comp, clen))
                 break;
         }
         if (i > 0 && n > 2 && rm->AddCnounComponentsMore && prev &&

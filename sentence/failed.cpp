@@ -500,12 +500,45 @@ static void rank_second(TUK_WORD *w, int slot, int score)
     w->nbest = 2;
 }
 
+/* The slot of the word read whole as a bare noun, or -1. The stems are
+ * KSSM here and the word is not, so the length tells. */
+static int whole_word_slot(const TUK_WORD *w)
+{
+    int n = cand_count(w);
+    for (int k = 0; k < n; k++) {
+        const TUK_KWORD *c = &w->cand[k];
+        if (c->patn == 1 && !c->josa[0] && !c->eomi[0] && slen(c->stem) == slen(w->word))
+            return k;
+    }
+    return -1;
+}
+
+/* A noun no dictionary knows, the copula dropped after its vowel and the
+ * one-syllable ending 라 or 니 (티아 + 라, 디즈 + 니): far likelier the
+ * last syllable of a name or loanword read whole (티아라, 디즈니). */
+static bool is_name_before_dropped_copula(const TUK_KWORD *b)
+{
+    if (b->patn != 3 || b->vsfx != TUK_VSF_COPULA || b->eomi_var != 15 || b->dinf ||
+        b->pomi || !one_syl(b->eomi))
+        return false;
+    int e = first_syl(b->eomi);
+    return e == hsyl(u'라') || e == hsyl(u'니');
+}
+
 int basic_score_failed(TUK_WORD *w, int b, int s, int t, TUK_RUNMODE *rm)
 {
     (void)rm;
     int n = cand_count(w);
     if (b < 0 || b >= n)
         return w->nbest;
+    if (w->nbest == 0 && is_name_before_dropped_copula(&w->cand[b])) {
+        int whole = whole_word_slot(w);
+        if (whole >= 0) {
+            s = -1;
+            b = whole;
+            t = -1;
+        }
+    }
     /* A runner-up equal to the best, or to each other, is no runner-up. */
     if (s >= n || s == b)
         s = -1;

@@ -101,6 +101,33 @@ TEST_F(CompKeys, CompoundGetsItsComponents)
                               {1, 'P', "사랑"}}));
 }
 
+// A guessed noun (K, 2, 3) gives its parts only when the split has the
+// shape of a compound; a single syllable of a trusted split is no part. A
+// compound (C) keeps every part.
+TEST_F(CompKeys, GuessedNounsKeepOnlyTrustedSplits)
+{
+    rm.ExpandNounGuessingMore = 1;
+    Entries e;
+    e.add(0, 'K', "학교벅스");   // a short unknown head
+    e.add(1, '2', "새학교");     // a single syllable first
+    e.add(2, 'K', "도서관방");   // 방 is too short to stand as a part
+    e.add(3, 'C', "학교벅스");
+    EXPECT_EQ(write(e), (Keys{{0, 'K', "학교벅스"},
+                              {1, '2', "새학교"},
+                              {2, 'K', "도서관방"},
+                              {2, 'P', "도서관"},
+                              {3, 'C', "학교벅스"},
+                              {3, 'P', "학교"},
+                              {3, 'P', "벅스"}}));
+
+    // With a delimiter the parts come joined, and are judged one by one.
+    rm.CnounDelimiter = '_';
+    Entries d;
+    d.add(0, 'K', "학교벅스");
+    d.add(1, 'K', "학교사랑");
+    EXPECT_EQ(write(d), (Keys{{0, 'K', "학교벅스"}, {1, 'K', "학교사랑"}, {1, 'P', "학교_사랑"}}));
+}
+
 TEST_F(CompKeys, OptionsShapeTheComponentRecords)
 {
     Entries e;
@@ -193,6 +220,33 @@ TEST_F(CompKeys, MixedTermsGetTheirParts)
     e.add(0, '#', "1-2");
     rm.RemoveKSC5601Symbols = 1;
     EXPECT_EQ(write(e), (Keys{{0, '#', "1-2"}, {0, 'P', "1"}, {0, 'P', "-"}, {0, 'P', "2"}}));
+}
+
+// In a term that holds Hangul, a part of ASCII letters or digits alone is
+// no noun part: letters keep the tag of an ASCII word, digits that of a
+// number, written only where numbers are kept.
+TEST_F(CompKeys, AsciiPartsOfHangulTermsAreNoNounParts)
+{
+    Entries e;
+    e.add(0, '*', "학교A");
+    e.add(2, '*', "사랑20나라");
+    EXPECT_EQ(write(e), (Keys{{0, '*', "학교A"},
+                              {0, 'P', "학교"},
+                              {0, 'A', "A"},
+                              {2, '*', "사랑20나라"},
+                              {2, 'P', "사랑"},
+                              {2, 'P', "나라"}}));
+    rm.AddAlphanumsWithHangul = 2;
+    Entries n;
+    n.add(0, '*', "사랑20나라");
+    n.add(1, '%', "2002년월드컵");  // a digit part with its unit is a part
+    EXPECT_EQ(write(n), (Keys{{0, '*', "사랑20나라"},
+                              {0, 'P', "사랑"},
+                              {0, '#', "20"},
+                              {0, 'P', "나라"},
+                              {1, '%', "2002년월드컵"},
+                              {1, 'P', "2002년"},
+                              {1, 'P', "월드컵"}}));
 }
 
 // A record gives its place only to a component written before anything

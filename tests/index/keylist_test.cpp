@@ -424,8 +424,9 @@ TEST(KeyList, WordOnlyListing)
     rm.Query = 3;
     rm.MorphOutputStyleForm = 6;  // the listing carries no extra bytes
     int nrec = write_word_list(KeyList, &table, &rm);
+    // The Latin part of TV를 keeps the tag of an ASCII word: no noun part.
     std::vector<Key> want = {
-        {0, 'C', "학교에"}, {0, '*', "TV를"}, {0, 'P', "TV"},
+        {0, 'C', "학교에"}, {0, '*', "TV를"}, {0, 'A', "TV"},
         {0, 'P', "를"},      {0, '*', "2024년"}, {0, 'C', "보다"}};
     EXPECT_EQ(keys_of(KeyList, nrec), want);
 }

@@ -20,15 +20,20 @@ def terms(text, letters):
 
 
 def table_failures(rows):
-    """rows: (text, letters, [(tag, term) it must give],
-    [term under any tag, or (tag, term), it must not give])."""
+    """rows: (text, letters, [terms it must give], [terms it must not
+    give]); a term is (tag, term), or a term alone under any tag."""
     failures = []
     for text, letters, want, lacks in rows:
         got = terms(text, letters)
         shown = ' '.join('%s:%s' % (t, s.decode('cp949')) for t, s in got)
-        for tag, term in want:
-            if (tag, ksc(term)) not in got:
-                failures.append(u'%s [%s]: no %s %s in %s' % (text, letters, tag, term, shown))
+        for good in want:
+            if isinstance(good, tuple):
+                hit = (good[0], ksc(good[1])) in got
+                good = u' '.join(good)
+            else:
+                hit = ksc(good) in [s for _, s in got]
+            if not hit:
+                failures.append(u'%s [%s]: no %s in %s' % (text, letters, good, shown))
         for bad in lacks:
             if isinstance(bad, tuple):
                 hit = (bad[0], ksc(bad[1])) in got

@@ -57,6 +57,44 @@ TEST(ScoreFailed, BareNounAndNounParticle)
     }
 }
 
+/* An unknown noun + the copula dropped after its vowel + 라 or 니 is the
+ * word read whole when the frame holds it whole; other endings, a
+ * dictionary noun or a frame without the whole word keep the cut. */
+TEST(ScoreFailed, NameEndingInRaOrNiIsReadWhole)
+{
+    struct Case {
+        const char *word, *stem, *eomi;
+        int dinf;
+        bool whole_in_frame;
+        V ranked;
+    } cases[] = {
+        {"사과라", "사과", "라", 0, true, {0}},
+        {"사과니", "사과", "니", 0, true, {0}},
+        {"사과며", "사과", "며", 0, true, {1, 0}},
+        {"사과라", "사과", "라", 1, true, {1, 0}},
+        {"사과라", "사과", "라", 0, false, {0}},
+    };
+    for (const Case &k : cases) {
+        Reading cut;
+        cut.patn = 3;
+        cut.stem = k.stem;
+        cut.eomi = k.eomi;
+        cut.vsfx = 1;
+        cut.eomi_var = 15;
+        cut.dinf = k.dinf;
+        TUK_WORD w;
+        if (k.whole_in_frame)
+            make_frame(&w, k.word, 'F', {noun(k.word, 0), cut});
+        else
+            make_frame(&w, k.word, 'F', {cut});
+        basic_score(&w, &rm);
+        std::string what = std::string(k.word) + " dinf " + std::to_string(k.dinf) +
+                           (k.whole_in_frame ? "" : " (no whole reading)");
+        EXPECT_EQ(ranked(&w), k.ranked) << what;
+        EXPECT_TRUE(array_is_permutation(&w)) << what;
+    }
+}
+
 TEST(ScoreFailed, NoCandidateNoRanking)
 {
     TUK_WORD w;
