@@ -314,6 +314,8 @@ static void resolve_word(TUK_OUTPUT *t, int i, int n, int L)
     /* The turn goes on: the ending rules still mark the auxiliary after
      * the promoted verb (가지고 있다). */
     amb_resolution_predicate(w, A, P);
+    if (N && amb_resolution_adnominal(w, A, N))
+        return;
     if (i < L && amb_resolution_JOEM(w, i, L))
         return;
 

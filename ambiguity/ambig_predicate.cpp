@@ -1,12 +1,14 @@
 /*
- * A noun read first where the sentence wants a predicate: after a noun
+ * Readings the word alone cannot rank and its neighbour can. After a noun
  * with a case particle (학교에 가면, 한국어를 배우고, 방이 작고) a word that
- * the dictionary also reads as a verb form is that verb. A noun such as
- * 가면 or 배우 is rare beside the commonest verbs, and the penalties of the
- * word alone cannot tell them apart; the particle before can.
+ * the dictionary also reads as a verb form is that verb: a noun such as
+ * 가면 or 배우 is rare beside the commonest verbs. Before an adverb (물 좀
+ * 주세요) a verb + the adnominal ㄹ, which must stand before a noun, is the
+ * word's noun.
  */
 #include "ambig_internal.h"
 #include "tuk_ambig_rules.h"
+#include "tuk_joemlist.h"
 #include "tuk_pos.h"
 
 /* Case particles, normalised, that a predicate follows: 을, 이, 에,
@@ -65,5 +67,30 @@ int amb_resolution_predicate(TUK_WORD *w, const TUK_KWORD *A, const TUK_KWORD *P
         if (c && c->pos != 'V')
             drop_position(w, p);
     }
+    return 1;
+}
+
+/* Position of the first ranked bare dictionary noun, or -1. */
+static int bare_noun_position(TUK_WORD *w)
+{
+    for (int p = 2; p <= w->nbest; p++) {
+        const TUK_KWORD *c = reading_at_const(w, p);
+        if (c && c->pos == 'N' && c->patn == 1 && is_dictionary_reading(c))
+            return p;
+    }
+    return -1;
+}
+
+/* The verb + ㄹ read first before an adverb gives way to the bare noun. */
+int amb_resolution_adnominal(TUK_WORD *w, const TUK_KWORD *A, const TUK_KWORD *N)
+{
+    if (!w || !A || !N || A->pos != 'V' || !same(A->eomi, "\xC0\xBB" /* 을 */))
+        return 0;
+    if (N->pos != 'B' && !(N->patn == 21 && is_dinf_adv(N->dinf)))
+        return 0;
+    int r = bare_noun_position(w);
+    if (r < 2)
+        return 0;
+    promote(w, r);
     return 1;
 }

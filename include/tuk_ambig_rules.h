@@ -19,6 +19,9 @@ int amb_resolution_BDL(int i, TUK_KWORD *A, TUK_KWORD *N, TUK_WORD *W, TUK_OUTPU
 int amb_resolution_word_itself(TUK_WORD *W, TUK_KWORD *A, TUK_KWORD *B);
 /* A noun first after a noun + case particle yields to its verb reading. */
 int amb_resolution_predicate(TUK_WORD *W, const TUK_KWORD *A, const TUK_KWORD *P);
+/* A verb first with an adnominal ending before an adverb or a verb yields
+ * to the word's bare noun. */
+int amb_resolution_adnominal(TUK_WORD *W, const TUK_KWORD *A, const TUK_KWORD *N);
 
 void adjust_lowfreq_JE(TUK_OUTPUT *table, TUK_WORD *W, int i);
 int is_lowfreq_JE(TUK_OUTPUT *table, TUK_WORD *W, TUK_KWORD *c, int i);

@@ -315,4 +315,23 @@ TEST(AmbigRules, LastWordKeepsItsNounWithTail)
     }
 }
 
+
+// A verb + ㄹ first before an adverb is the word's bare noun (물 좀 주세요);
+// before a noun it stays the verb (먹을 때).
+TEST(AmbigRules, AdnominalVerbBeforeAnAdverb)
+{
+    for (bool adverb : {true, false}) {
+        auto t = new_table();
+        TUK_WORD *w = add_word(t.get(), "물", {verb_rd("물", "을", 16), noun_rd("물")});
+        if (adverb)
+            add_word(t.get(), "좀", {single_rd("좀", 94)});
+        else
+            add_word(t.get(), "때", {noun_rd("때")});
+        add_word(t.get(), "주세요", {verb_rd("주", "세요")});
+        morph_ambig_resolution(t.get());
+        SCOPED_TRACE(adverb);
+        EXPECT_EQ(slot_at(w, 1), adverb ? 1 : 0);
+    }
+}
+
 } // namespace
