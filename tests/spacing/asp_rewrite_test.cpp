@@ -188,8 +188,15 @@ protected:
     // new file and renames it would.
     void reset(const List &l)
     {
-        write_file(dir + "seed", l.unsorted);
+        put_old(dir + "seed", l.unsorted);
         ASSERT_EQ(rename((dir + "seed").c_str(), list.c_str()), 0);
+    }
+    // Writes a file as one last changed an hour ago: a list changed a
+    // moment ago is not rewritten yet.
+    static void put_old(const std::string &path, const std::string &bytes)
+    {
+        write_file(path, bytes);
+        ASSERT_EQ(tuktest::make_old(path), 0);
     }
 };
 
@@ -408,6 +415,8 @@ TEST_F(AspRewrite, LinksAndForeignNamesAreLeftAlone)
         for (const std::string &n : names())
             unlink((dir + n).c_str());
         c.setup(dir, l);
+        for (const std::string &n : names())
+            tuktest::make_old(dir + n);
         std::vector<NameState> before;
         for (const std::string &n : c.kept)
             before.push_back(name_state(dir + n));
@@ -436,6 +445,7 @@ TEST_F(AspRewrite, ListsThatCannotBeReplacedLoadAndStay)
     const Case cases[] = {
         {"a read-only folder", 0555, true, 0644, false},
         {"a list of another user in a folder anyone may write", 0777, false, 0664, true},
+        {"a read-only list of its own in a folder it may write", 0777, true, 0444, false},
     };
     List l(50);
     for (const Case &c : cases) {
@@ -447,7 +457,7 @@ TEST_F(AspRewrite, ListsThatCannotBeReplacedLoadAndStay)
         chmod(dir.c_str(), 0755);
         for (const std::string &n : names())
             unlink((dir + n).c_str());
-        write_file(list, l.unsorted);
+        put_old(list, l.unsorted);
         chmod(list.c_str(), c.list_mode);
         if (root && c.list_owned_by_nobody) {
             ASSERT_EQ(chown(list.c_str(), NOBODY, NOBODY), 0);
@@ -470,7 +480,7 @@ TEST_F(AspRewrite, ListsThatCannotBeReplacedLoadAndStay)
 TEST_F(AspRewrite, TheRewriteKeepsOwnerGroupAndMode)
 {
     List l(50);
-    write_file(list, l.unsorted);
+    put_old(list, l.unsorted);
     chmod(list.c_str(), 0640);
     const bool root = geteuid() == 0;
     if (root) {
