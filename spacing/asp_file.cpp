@@ -9,15 +9,15 @@
  * swap; a writer that comes within it has the old list swapped back). A
  * reader thus always finds the old list or the new one, whole.
  */
+#include <dirent.h>
 #include <errno.h>
 #include <fcntl.h>
 #include <limits.h>
+#include <signal.h>
 #include <stdint.h>
 #include <stdio.h>
-#include <signal.h>
 #include <stdlib.h>
 #include <string.h>
-#include <dirent.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <time.h>
@@ -46,9 +46,10 @@ static const char asp_rule[] =
 
 /* How many names a new file tries before the rewrite gives up. */
 #define ASP_NAME_TRIES 16
-/* How long a new file of a process that no longer runs stays: the lock
- * already keeps every live rewrite out, this only keeps a file whose
- * number names a process of another machine or PID namespace a while. */
+/* How long a new file of a process that no longer runs stays. A live
+ * rewrite holds the lock and its process runs; the wait only spares a
+ * file whose number names a process this one cannot see (another PID
+ * namespace or machine sharing the folder). */
 #define ASP_DEAD_FILE_SECONDS 600
 
 static int same_time(const struct timespec *a, const struct timespec *b)

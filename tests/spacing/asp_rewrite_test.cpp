@@ -146,6 +146,31 @@ int become_nobody()
     return setgroups(0, nullptr) == 0 && setgid(NOBODY) == 0 && setuid(NOBODY) == 0 ? 0 : -1;
 }
 
+// Two processes load the list at once; after delay_us the first (bit 1
+// of which) or the second (bit 2) or both are killed. False when no
+// process could be made.
+bool load_twice_and_kill(const std::string &path, long delay_us, int which)
+{
+    fflush(nullptr);
+    pid_t pids[2];
+    for (pid_t &pid : pids) {
+        pid = fork();
+        if (pid == 0) {
+            load_aspdata(path.c_str());
+            _exit(0);
+        }
+        if (pid < 0)
+            return false;
+    }
+    usleep((useconds_t)delay_us);
+    for (int i = 0; i < 2; i++)
+        if (which & (1 << i))
+            kill(pids[i], SIGKILL);
+    wait_child(pids[0]);
+    wait_child(pids[1]);
+    return true;
+}
+
 class AspRewrite : public ::testing::Test {
 protected:
     std::string dir;
@@ -341,20 +366,7 @@ TEST_F(AspRewrite, AProcessKilledInTheRewriteLeavesTheOldOrTheNewList)
     for (int r = 0; r < rounds; r++) {
         reset(l);
         long delay = (long)(rand_r(&seed) % (unsigned)span_us);
-        fflush(nullptr);
-        pid_t pids[2];
-        for (pid_t &pid : pids) {
-            pid = fork();
-            if (pid == 0) {
-                load_aspdata(list.c_str());
-                _exit(0);
-            }
-            ASSERT_GT(pid, 0);
-        }
-        usleep((useconds_t)delay);
-        kill(pids[r % 2], SIGKILL);
-        wait_child(pids[0]);
-        wait_child(pids[1]);
+        ASSERT_TRUE(load_twice_and_kill(list, delay, r % 2 ? 2 : 1));
         std::string got = read_file(list);
         if (got == l.unsorted)
             old_list++;
@@ -536,6 +548,46 @@ int lines_in(const std::string &text)
     return (int)std::count(text.begin(), text.end(), '\n');
 }
 
+// A process that holds the list open for writing while the test goes on:
+// body runs with its descriptor, waits for a byte on go and answers on
+// done; the child exits with body's result.
+struct Writer {
+    pid_t pid = -1;
+    int go = -1;
+    int done = -1;
+};
+
+Writer start_writer(const std::string &path, int flags,
+                    const std::function<int(int fd, int go, int done)> &body)
+{
+    Writer w;
+    int go[2], done[2];
+    if (pipe(go) != 0 || pipe(done) != 0)
+        return w;
+    fflush(nullptr);
+    w.pid = fork();
+    if (w.pid == 0) {
+        close(go[1]);
+        close(done[0]);
+        int fd = open(path.c_str(), flags);
+        _exit(fd < 0 ? 2 : body(fd, go[0], done[1]));
+    }
+    close(go[0]);
+    close(done[1]);
+    w.go = go[1];
+    w.done = done[0];
+    return w;
+}
+
+// Lets the writer finish; its exit code.
+int finish_writer(Writer &w)
+{
+    int rc = send_byte(w.go) ? wait_child(w.pid) : -1;
+    close(w.go);
+    close(w.done);
+    return rc;
+}
+
 } // namespace
 
 // A copy over the list in place (cp, a shell's >) paused half-way, and an
@@ -548,35 +600,22 @@ TEST_F(AspRewrite, ACopyInPlacePausedHalfWayKeepsEveryLine)
     const std::string &full = l.unsorted;
     size_t half = full.find('\n', full.size() / 2) + 1;
     const int half_entries = lines_in(full.substr(0, half)) - 1;   // less the first line
-    int paused[2], resume[2];
-    ASSERT_EQ(pipe(paused), 0);
-    ASSERT_EQ(pipe(resume), 0);
-    fflush(nullptr);
-    pid_t copier = fork();
-    if (copier == 0) {
-        close(paused[0]);
-        close(resume[1]);
-        int fd = open(list.c_str(), O_WRONLY | O_TRUNC);
-        if (fd < 0 || write(fd, full.data(), half) != (ssize_t)half || age_descriptor(fd) != 0)
-            _exit(2);
-        if (!send_byte(paused[1]) || !wait_byte(resume[0]))
-            _exit(3);
+    Writer copier = start_writer(list, O_WRONLY | O_TRUNC, [&](int fd, int go, int done) {
+        if (write(fd, full.data(), half) != (ssize_t)half || age_descriptor(fd) != 0)
+            return 3;
+        if (!send_byte(done) || !wait_byte(go))
+            return 4;
         ssize_t rest = (ssize_t)(full.size() - half);
-        _exit(write(fd, full.data() + half, (size_t)rest) == rest && close(fd) == 0 ? 0 : 4);
-    }
-    ASSERT_GT(copier, 0);
-    close(paused[1]);
-    close(resume[0]);
-    ASSERT_TRUE(wait_byte(paused[0]));
+        return write(fd, full.data() + half, (size_t)rest) == rest && close(fd) == 0 ? 0 : 5;
+    });
+    ASSERT_GT(copier.pid, 0);
+    ASSERT_TRUE(wait_byte(copier.done));
     EXPECT_TRUE(read_file(list) == full.substr(0, half)) << "the half copy is not in place";
     int rc = in_child([&] {
         return load_aspdata(list.c_str()) == 0 && entry_count() == half_entries ? 0 : 1;
     });
     EXPECT_EQ(rc, 0) << "the open in the pause did not take the half list";
-    ASSERT_TRUE(send_byte(resume[1]));
-    EXPECT_EQ(wait_child(copier), 0);
-    close(paused[0]);
-    close(resume[1]);
+    EXPECT_EQ(finish_writer(copier), 0);
     EXPECT_TRUE(read_file(list) == full) << "lines of the copy were lost";
     EXPECT_EQ(names().size(), 1u);
 }
@@ -588,45 +627,28 @@ TEST_F(AspRewrite, AnAppenderHoldingItsDescriptorKeepsEveryLine)
     List l(200);
     put_old(list, l.unsorted);
     const int rounds = 20;
-    int go[2], done[2];
-    ASSERT_EQ(pipe(go), 0);
-    ASSERT_EQ(pipe(done), 0);
-    fflush(nullptr);
-    pid_t appender = fork();
-    if (appender == 0) {
-        close(go[1]);
-        close(done[0]);
-        int fd = open(list.c_str(), O_WRONLY | O_APPEND);
-        if (fd < 0)
-            _exit(2);
+    auto line_of = [&](int r) { return "z" + std::to_string(10000 + rounds - r) + " 1\n"; };
+    Writer appender = start_writer(list, O_WRONLY | O_APPEND, [&](int fd, int go, int done) {
         for (int r = 0; r < rounds; r++) {
-            char line[32];
-            int n = snprintf(line, sizeof line, "z%05d 1\n", rounds - r);
-            if (!wait_byte(go[0]) || write(fd, line, (size_t)n) != n || age_descriptor(fd) != 0 ||
-                !send_byte(done[1]))
-                _exit(3);
+            std::string line = line_of(r);
+            if (!wait_byte(go) || write(fd, line.data(), line.size()) != (ssize_t)line.size() ||
+                age_descriptor(fd) != 0 || !send_byte(done))
+                return 3;
         }
-        _exit(wait_byte(go[0]) && close(fd) == 0 ? 0 : 4);
-    }
-    ASSERT_GT(appender, 0);
-    close(go[0]);
-    close(done[1]);
+        return wait_byte(go) && close(fd) == 0 ? 0 : 4;
+    });
+    ASSERT_GT(appender.pid, 0);
     std::string want = l.unsorted;
     int short_loads = 0;
     for (int r = 0; r < rounds; r++) {
-        ASSERT_TRUE(send_byte(go[1]));
-        ASSERT_TRUE(wait_byte(done[0]));
-        char line[32];
-        snprintf(line, sizeof line, "z%05d 1\n", rounds - r);
-        want += line;
+        ASSERT_TRUE(send_byte(appender.go));
+        ASSERT_TRUE(wait_byte(appender.done));
+        want += line_of(r);
         const int entries = (int)l.keys.size() + r + 1;
         if (in_child([&] { return load_aspdata(list.c_str()) == 0 && entry_count() == entries; }) != 1)
             short_loads++;
     }
-    ASSERT_TRUE(send_byte(go[1]));
-    EXPECT_EQ(wait_child(appender), 0);
-    close(go[1]);
-    close(done[0]);
+    EXPECT_EQ(finish_writer(appender), 0);
     EXPECT_EQ(short_loads, 0) << "loads that missed appended lines";
     EXPECT_TRUE(read_file(list) == want) << "appended lines were lost";
     EXPECT_EQ(names().size(), 1u);
@@ -758,21 +780,7 @@ TEST_F(AspRewrite, ARewriteClearsTheNewFilesOfDeadProcesses)
     unsigned seed = 777;
     for (int r = 0; r < rounds; r++) {
         reset(l);
-        fflush(nullptr);
-        pid_t pids[2];
-        for (pid_t &pid : pids) {
-            pid = fork();
-            if (pid == 0) {
-                load_aspdata(list.c_str());
-                _exit(0);
-            }
-            ASSERT_GT(pid, 0);
-        }
-        usleep((useconds_t)(rand_r(&seed) % 3000));
-        kill(pids[0], SIGKILL);
-        kill(pids[1], SIGKILL);
-        wait_child(pids[0]);
-        wait_child(pids[1]);
+        ASSERT_TRUE(load_twice_and_kill(list, (long)(rand_r(&seed) % 3000), 3));
     }
     int left_by_kills = 0;
     for (const std::string &n : names())
