@@ -645,7 +645,7 @@ TEST_F(AspRewrite, AnAppenderHoldingItsDescriptorKeepsEveryLine)
         ASSERT_TRUE(wait_byte(appender.done));
         want += line_of(r);
         const int entries = (int)l.keys.size() + r + 1;
-        if (in_child([&] { return load_aspdata(list.c_str()) == 0 && entry_count() == entries; }) != 1)
+        if (in_child([&] { return load_aspdata(list.c_str()) == 0 && entry_count() == entries ? 0 : 1; }))
             short_loads++;
     }
     EXPECT_EQ(finish_writer(appender), 0);
