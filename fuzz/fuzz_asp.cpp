@@ -193,7 +193,7 @@ void check_rewrite(const std::string &file, const std::string &before)
         at = eol + 1;
     }
     std::vector<std::string> written = written_lines(before);
-    require(body.size() == written.size(), "the rewrite holds more or fewer lines than were written");
+    require(body.size() == written.size(), "the rewrite holds another number of lines");
     require(match_lines(body, written).size() == written.size(),
             "a rewritten line gives no line that was written");
 }

@@ -140,6 +140,12 @@ int in_child(const std::function<int()> &fn)
     return pid < 0 ? -1 : wait_child(pid);
 }
 
+// Loads the list; true when every entry came in order.
+bool loads_whole(const std::string &path, const List &l)
+{
+    return load_aspdata(path.c_str()) == 0 && l.loaded_whole();
+}
+
 // Gives up root for the user and group nobody; 0 when done.
 int become_nobody()
 {
@@ -645,7 +651,8 @@ TEST_F(AspRewrite, AnAppenderHoldingItsDescriptorKeepsEveryLine)
         ASSERT_TRUE(wait_byte(appender.done));
         want += line_of(r);
         const int entries = (int)l.keys.size() + r + 1;
-        if (in_child([&] { return load_aspdata(list.c_str()) == 0 && entry_count() == entries ? 0 : 1; }))
+        auto load = [&] { return load_aspdata(list.c_str()) == 0 && entry_count() == entries; };
+        if (in_child([&] { return load() ? 0 : 1; }))
             short_loads++;
     }
     EXPECT_EQ(finish_writer(appender), 0);
@@ -759,8 +766,7 @@ TEST_F(AspRewrite, AListWithExtendedAttributesStays)
         NameState before = name_state(list);
         std::string value = attribute(list, c.name);
         ASSERT_FALSE(value.empty());
-        EXPECT_EQ(in_child([&] { return load_aspdata(list.c_str()) == 0 && l.loaded_whole() ? 0 : 1; }),
-                  0);
+        EXPECT_EQ(in_child([&] { return loads_whole(list, l) ? 0 : 1; }), 0);
         EXPECT_TRUE(name_state(list) == before) << "the list changed";
         EXPECT_EQ(attribute(list, c.name), value) << "the attribute was lost";
         EXPECT_EQ(names().size(), 1u);
@@ -815,8 +821,7 @@ TEST_F(AspRewrite, ARewriteClearsTheNewFilesOfDeadProcesses)
         }
     }
     reset(l);
-    EXPECT_EQ(in_child([&] { return load_aspdata(list.c_str()) == 0 && l.loaded_whole() ? 0 : 1; }),
-              0);
+    EXPECT_EQ(in_child([&] { return loads_whole(list, l) ? 0 : 1; }), 0);
     EXPECT_TRUE(read_file(list) == l.sorted) << "the list was not rewritten";
     std::vector<std::string> want = {"tuk-asp.dic"};
     for (const Kept &k : kept)
