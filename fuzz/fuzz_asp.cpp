@@ -1,17 +1,23 @@
 /*
  * Fuzz target: the spacing correction list tuk-asp.dic through its load,
- * sort and rewrite. The input is parsed here a second time, by the file
- * rules alone: a file every line of which is an entry, out of order, must
- * be rewritten to exactly those entries in stable key order, entry by
- * entry, under the fixed header of the shipped list; any other file must
- * be left byte for byte. The loaded list must be sorted and point into
- * its buffer, a rewritten file reload to the same entries and not be
- * rewritten again. The list is then applied to texts made of its own keys.
+ * sort and rewrite. The rewrite is checked against the bytes of the file
+ * it replaced, not against a second reading of them: every line a person
+ * wrote after the first (comments and blank runs aside) must come back as
+ * one line of the rewrite, in one of the forms that line may be written
+ * in, and nothing else may appear. A file is rewritten exactly when every
+ * line would come back so and the entries the load took stand out of
+ * order in it; any other file must be left byte for byte. The loaded list
+ * must be sorted and point into its buffer, a rewritten file reload to
+ * the same entries. The list is then applied to texts made of its keys.
  */
 #include "fuzz_common.h"
 #include "tuk_asp.h"
 
 #include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/xattr.h>
+#include <time.h>
 
 #include <algorithm>
 
@@ -19,7 +25,8 @@ using namespace tukfuzz;
 
 namespace {
 
-typedef std::vector<std::pair<std::string, std::string>> Entries;
+typedef std::pair<std::string, std::string> Entry;
+typedef std::vector<Entry> Entries;
 
 std::string read_file(const std::string &path)
 {
@@ -37,48 +44,11 @@ bool is_white(char c)
     return is_break(c) || c == '\t' || c == ' ';
 }
 
-typedef std::pair<std::string, std::string> Entry;
-
-/* One entry line by the two forms; false when the line is no entry. */
-bool parse_line(const std::string &line, Entry *e)
+/* The file's lines after the first that hold text and are no comment,
+ * each without the white space before it. */
+std::vector<std::string> written_lines(const std::string &file)
 {
-    std::string text = line.substr(0, line.find('\t'));
-    size_t dollar = text.find('$');
-    std::string key, pos;
-    if (dollar != std::string::npos) {
-        for (size_t j = 0; j < dollar; j++) {
-            if (text[j] != ' ') {
-                if (key.size() == 4095)
-                    return false;   /* longer than the loader's room */
-                key += text[j];
-            } else if (key.size() > 255 - '0') {
-                return false;       /* an offset no position character names */
-            } else {
-                pos.insert(pos.begin(), (char)('0' + key.size()));
-            }
-        }
-    } else {
-        size_t sep = line.find_first_of(" \t");
-        if (sep == std::string::npos)
-            return false;
-        key = line.substr(0, sep);
-        std::string rest = line.substr(sep + 1);
-        pos = rest.substr(0, rest.find_first_of(" \t"));
-    }
-    if (key.empty())
-        return false;
-    *e = Entry(key, pos);
-    return true;
-}
-
-/* The entries of a file by its rules: after the first line, past runs of
- * white space and ';' comment lines, every line is an entry. False when
- * the file holds a NUL or a line that is no entry, or more entries than
- * the list holds: no rewrite may be made from such a file. */
-bool parse_file(const std::string &file, Entries *out)
-{
-    if (file.find('\0') != std::string::npos)
-        return false;
+    std::vector<std::string> out;
     size_t i = 0, end = file.size();
     while (i < end && !is_break(file[i]))
         i++;
@@ -86,17 +56,100 @@ bool parse_file(const std::string &file, Entries *out)
         while (i < end && is_white(file[i]))
             i++;
         if (i == end)
-            return out->size() <= (size_t)TUK_ASP_MAX;
+            return out;
         size_t start = i;
         while (i < end && !is_break(file[i]))
             i++;
-        if (file[start] == ';')
-            continue;
-        Entry e;
-        if (!parse_line(file.substr(start, i - start), &e))
-            return false;
-        out->push_back(e);
+        if (file[start] != ';')
+            out.push_back(file.substr(start, i - start));
     }
+}
+
+/* A first line with text that is no comment: the rewrite would lose it. */
+bool first_line_is_text(const std::string &file)
+{
+    size_t i = file.find_first_not_of(" \t");
+    return i != std::string::npos && !is_break(file[i]) && file[i] != ';';
+}
+
+bool has_any(const std::string &s, const char *chars)
+{
+    return s.find_first_of(chars) != std::string::npos;
+}
+
+/* The lines that load to the entry key/positions: the located form with
+ * a TAB or a blank, and the spaced form (a blank before each position,
+ * the positions descending). */
+std::vector<std::string> written_forms(const Entry &e)
+{
+    const std::string &key = e.first, &pos = e.second;
+    std::vector<std::string> out;
+    if (key.empty() || has_any(key, " \t$") || has_any(pos, " \t"))
+        return out;
+    out.push_back(key + "\t" + pos);
+    if (pos.find('$') == std::string::npos)
+        out.push_back(key + " " + pos);
+    std::string spaced = key;
+    int last = 256;
+    for (size_t i = 0; i < pos.size(); i++) {
+        int c = (unsigned char)pos[i], at = c - '0';
+        if (at < 1 || (size_t)at > key.size() || c > last)
+            return out;
+        last = c;
+        spaced.insert((size_t)at, 1, ' ');
+    }
+    out.push_back(spaced + "$");
+    return out;
+}
+
+/* For each entry the first line not yet taken that one of its forms
+ * gives; an empty result when an entry finds none. */
+std::vector<size_t> match_lines(const Entries &entries, const std::vector<std::string> &lines)
+{
+    std::vector<size_t> at;
+    std::vector<bool> taken(lines.size());
+    for (const Entry &e : entries) {
+        std::vector<std::string> forms = written_forms(e);
+        size_t i = 0;
+        while (i < lines.size() &&
+               (taken[i] || std::find(forms.begin(), forms.end(), lines[i]) == forms.end()))
+            i++;
+        if (i == lines.size())
+            return std::vector<size_t>();
+        taken[i] = true;
+        at.push_back(i);
+    }
+    return at;
+}
+
+/* Whether a rewrite can happen at all in the scratch folder: a read
+ * lease can be had there and a new file carries no attribute. */
+bool rewrites_possible()
+{
+    static int possible = -1;
+    if (possible < 0) {
+        std::string probe = write_scratch("lease-probe", nullptr, 0);
+        int fd = open(probe.c_str(), O_RDONLY);
+        possible = fd >= 0 && flistxattr(fd, nullptr, 0) <= 0 &&
+                   fcntl(fd, F_SETLEASE, F_RDLCK) == 0;
+        if (fd >= 0) {
+            fcntl(fd, F_SETLEASE, F_UNLCK);
+            close(fd);
+        }
+        unlink(probe.c_str());
+    }
+    return possible == 1;
+}
+
+/* The list as written long ago: one changed a moment ago is never
+ * rewritten. */
+void make_old(const std::string &path)
+{
+    struct timespec t[2];
+    clock_gettime(CLOCK_REALTIME, &t[0]);
+    t[0].tv_sec -= 3600;
+    t[1] = t[0];
+    require(utimensat(AT_FDCWD, path.c_str(), t, 0) == 0, "cannot age the scratch list");
 }
 
 const char RULE[] = ";-----------------------------------------------------------------\n";
@@ -114,9 +167,10 @@ const std::string &shipped_header()
     return head;
 }
 
-/* Checks a rewritten file against the entries its input gave, entry by
- * entry: the header, one "key TAB positions" line each, the rule. */
-void check_rewrite(const std::string &file, const Entries &want)
+/* Checks a rewritten file against the bytes it replaced: the header,
+ * one "key TAB positions" line for each line a person wrote, in key
+ * order, the rule. */
+void check_rewrite(const std::string &file, const std::string &before)
 {
     const std::string &head = shipped_header();
     require(file.compare(0, head.size(), head) == 0, "the rewrite's header differs");
@@ -124,34 +178,24 @@ void check_rewrite(const std::string &file, const Entries &want)
     require(file.size() >= head.size() + rule &&
                 file.compare(file.size() - rule, rule, RULE) == 0,
             "the rewrite does not end in the rule");
+    Entries body;
     size_t at = head.size(), body_end = file.size() - rule;
-    for (const Entry &e : want) {
+    while (at < body_end) {
         size_t eol = file.find('\n', at);
-        require(eol != std::string::npos && eol < body_end, "the rewrite lost entries");
+        require(eol != std::string::npos && eol < body_end, "a rewritten line runs into the rule");
         std::string line = file.substr(at, eol - at);
         size_t tab = line.find('\t');
         require(tab != std::string::npos, "a rewritten line without its TAB");
-        require(line.substr(0, tab) == e.first, "a rewritten key differs from its input");
-        require(line.substr(tab + 1) == e.second, "rewritten positions differ from their input");
+        body.emplace_back(line.substr(0, tab), line.substr(tab + 1));
+        if (body.size() > 1)
+            require(strcmp(body[body.size() - 2].first.c_str(), body.back().first.c_str()) <= 0,
+                    "the rewrite is out of order");
         at = eol + 1;
     }
-    require(at == body_end, "the rewrite holds lines its input did not give");
-}
-
-/* The entries in the list's order: by key, equal keys as in the file. */
-Entries sorted_by_key(Entries e)
-{
-    std::stable_sort(e.begin(), e.end(),
-                     [](const Entry &a, const Entry &b) { return a.first < b.first; });
-    return e;
-}
-
-bool keys_sorted(const Entries &e)
-{
-    for (size_t i = 1; i < e.size(); i++)
-        if (e[i].first < e[i - 1].first)
-            return false;
-    return true;
+    std::vector<std::string> written = written_lines(before);
+    require(body.size() == written.size(), "the rewrite holds another number of lines");
+    require(match_lines(body, written).size() == written.size(),
+            "a rewritten line gives no line that was written");
 }
 
 /* The loaded list, checked: inside its buffer, keys non-empty, sorted. */
@@ -210,26 +254,37 @@ void require_alone(const std::string &dir)
     require(names == 1, "a file was left beside the list");
 }
 
+/* Whether the load must rewrite the file: every line written comes back
+ * as an entry the load took, and those stand out of order in the file. */
+bool must_rewrite(const std::string &before, const Entries &loaded)
+{
+    std::vector<std::string> written = written_lines(before);
+    if (before.find('\0') != std::string::npos || first_line_is_text(before) ||
+        loaded.size() != written.size())
+        return false;
+    std::vector<size_t> at = match_lines(loaded, written);
+    return at.size() == written.size() && !std::is_sorted(at.begin(), at.end());
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     std::string path = write_scratch("tuk-asp.dic", data, size);
+    make_old(path);
     std::string before(reinterpret_cast<const char *>(data), size);
     require(load_aspdata(path.c_str()) == 0, "a readable list did not load");
     Entries first = loaded_entries(size);
     std::string after = read_file(path);
     require_alone(scratch_dir());
-    Entries parsed;
-    bool whole = parse_file(before, &parsed);
-    bool rewrite = whole && !keys_sorted(parsed);
-    require(rewrite == (after != before), rewrite ? "an unsorted list was not rewritten"
-                                                  : "a list was rewritten that must stay");
-    Entries want = sorted_by_key(parsed);
-    if (whole)
-        require(first == want, "the loaded list differs from the entries of the file");
-    if (rewrite) {
-        check_rewrite(after, want);
+    bool rewritten = after != before;
+    if (rewrites_possible()) {
+        bool must = must_rewrite(before, first);
+        require(must == rewritten, must ? "a list whose every line comes back was not rewritten"
+                                        : "a list was rewritten that must stay");
+    }
+    if (rewritten) {
+        check_rewrite(after, before);
         require(load_aspdata(path.c_str()) == 0, "a rewritten list did not load");
         require(loaded_entries(after.size()) == first, "a rewritten list reloads otherwise");
         require(read_file(path) == after, "a rewritten list was rewritten again");

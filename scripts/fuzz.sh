@@ -15,14 +15,9 @@ BUILD=${FUZZ_BUILD_DIR:-build-fuzz}
 ALL="stems morph config usrdic cnndic rmadic hfword stopdic handic bigram asp respace udman"
 TARGETS=${*:-$ALL}
 
-missing=""
-for p in clang libclang-rt-14-dev cmake python3; do
-  dpkg -s "$p" >/dev/null 2>&1 || missing="$missing $p"
-done
-if [ -n "$missing" ]; then
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get update -qq && apt-get install -y -qq --no-install-recommends $missing >/dev/null
-fi
+# The same packages and unpacked data as setup.sh: the targets load the
+# lexicon and spacing model that the build makes from them.
+bash scripts/packages.sh
 
 set -e
 CC=clang CXX=clang++ cmake -S . -B "$BUILD" -DTUK_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null

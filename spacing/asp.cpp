@@ -1,9 +1,10 @@
 /*
  * The spacing correction list tuk-asp.dic: loaded whole into one buffer
  * the entries point into, sorted by key, rewritten in a fixed layout when
- * it was found unsorted (only from a whole, clean read, so that no line
- * is ever lost; how the file is replaced is in asp_file.cpp), and applied
- * over the marks of a blank-free text.
+ * it was found unsorted (only from a whole, clean read every line of which
+ * the layout gives back, so that no line is ever lost; how and when the
+ * file is replaced is in asp_file.cpp and asp_guard.cpp), and applied over
+ * the marks of a blank-free text.
  */
 #include <fcntl.h>
 #include <stdint.h>
@@ -61,6 +62,31 @@ static char *next_entry_line(char *p, const char *end)
 extern "C" char *move_to_next_line(char *p)
 {
     return next_entry_line(p, p + strlen(p));
+}
+
+/* Every load skips the first line; the rewrite, which writes entries
+ * only, would drop it for good unless it is empty or a comment. */
+static int first_line_is_text(const char *p, const char *end)
+{
+    while (p < end && (*p == ' ' || *p == '\t'))
+        p++;
+    return p < end && !is_break((unsigned char)*p) && *p != ';';
+}
+
+/* Whether the entry's line in the layout, key TAB positions, gives this
+ * line back: a spaced line must end at its '$', a located one hold a
+ * single separator. A doubled separator, a third field or text after the
+ * '$' would be dropped. */
+static int line_comes_back(const char *line)
+{
+    const char *dollar = (const char *)memchr(line, '$', strcspn(line, "\t"));
+    if (dollar)
+        return dollar[1] == 0;
+    size_t sep = strcspn(line, " \t");
+    if (!line[sep])
+        return 0;
+    const char *pos = line + sep + 1;
+    return pos[strcspn(pos, " \t")] == 0;
 }
 
 /* Splits the buffer after its first line into NUL-terminated entry lines
@@ -171,14 +197,18 @@ extern "C" void free_aspdata(void)
 
 /* Lays the read into the list: the entries of buf in slots 1 onward,
  * unsorted yet. Returns their number; *complete says whether they are
- * every line of the whole, unchanged file, the only list a rewrite may
- * be made from, or lines would be lost for good. */
+ * every line of the whole, unchanged file and the layout gives each line
+ * back, the only list a rewrite may be made from, or lines would be lost
+ * for good. */
 static int lay_out_entries(struct AspRead *r, int *complete)
 {
     free(AspData[TUK_ASP_BUFFER_SLOT]);
     AspData[TUK_ASP_BUFFER_SLOT] = r->buf;
-    *complete = r->whole && r->stable && !memchr(r->buf, 0, (size_t)r->len);
+    *complete = r->whole && r->stable && !memchr(r->buf, 0, (size_t)r->len) &&
+                !first_line_is_text(r->buf, r->buf + r->len);
     int lines = split_entry_lines(r->buf, r->len, complete);
+    for (int i = 1; i <= lines && *complete; i++)
+        *complete = line_comes_back(AspData[i]);
     int n = conv_blank2locstring(lines);
     if (n < lines)
         *complete = 0;
@@ -188,12 +218,15 @@ static int lay_out_entries(struct AspRead *r, int *complete)
 /* The list was found unsorted: rewrite it sorted, unless it is a link,
  * another process is at it, or it changed. Under the lock the file is
  * read again by its name, since another process may have just replaced
- * it; the entries of the latest read are the list. Returns their number. */
+ * it; the entries of the latest read are the list. The lock also lets
+ * the new files of killed processes be cleared. Returns the number of
+ * entries. */
 static int rewrite_sorted(const char *path, const struct stat *read, int n)
 {
     struct AspFolder dir;
     if (asp_open_folder(path, &dir) == 0 && asp_still_as_read(&dir, read) &&
         asp_lock_folder(&dir) == 0) {
+        asp_remove_dead_new_files(&dir);
         struct AspRead again;
         if (asp_read_file(dir.fd, dir.name, 1, &again) == 0) {
             int complete = 0;

@@ -2,14 +2,18 @@
  * The correction list's file on disk. Many processes may open the same
  * dictionary folder at once, and people edit the list by hand, so the
  * rewrite never writes into the list nor into any name it did not make:
- * it writes a new file of its own beside the list and renames it over the
+ * it writes a new file of its own beside the list and swaps it in for the
  * list, one process at a time (a lock on the folder, never waited for),
- * and only while the list is still the very file that was read. A reader
- * thus always finds the old list or the new one, whole.
+ * only while the list is still the very file that was read, and only
+ * while no process has it open for writing (a read lease held across the
+ * swap; a writer that comes within it has the old list swapped back). A
+ * reader thus always finds the old list or the new one, whole.
  */
+#include <dirent.h>
 #include <errno.h>
 #include <fcntl.h>
 #include <limits.h>
+#include <signal.h>
 #include <stdint.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -42,6 +46,11 @@ static const char asp_rule[] =
 
 /* How many names a new file tries before the rewrite gives up. */
 #define ASP_NAME_TRIES 16
+/* How long a new file of a process that no longer runs stays. A live
+ * rewrite holds the lock and its process runs; the wait only spares a
+ * file whose number names a process this one cannot see (another PID
+ * namespace or machine sharing the folder). */
+#define ASP_DEAD_FILE_SECONDS 600
 
 static int same_time(const struct timespec *a, const struct timespec *b)
 {
@@ -182,6 +191,58 @@ static int create_new_file(const struct AspFolder *dir, char *name, size_t size,
     return -1;
 }
 
+/* The process number in a name new_file_name made for this list, or
+ * 0 when the name is no such name. */
+static long new_file_process(const char *list, const char *name)
+{
+    size_t n = strlen(list);
+    if (strncmp(name, list, n) != 0 || strncmp(name + n, ".tmp-", 5) != 0)
+        return 0;
+    const char *p = name + n + 5;
+    long pid = 0;
+    for (; *p >= '0' && *p <= '9'; p++) {
+        if (pid > 99999999)
+            return 0;
+        pid = pid * 10 + (*p - '0');
+    }
+    if (*p != '-' || strlen(p + 1) != 6 || strspn(p + 1, "0123456789abcdef") != 6)
+        return 0;
+    return pid;
+}
+
+static int process_runs(long pid)
+{
+    return pid == (long)getpid() || kill((pid_t)pid, 0) == 0 || errno != ESRCH;
+}
+
+/* A regular file not written for ASP_DEAD_FILE_SECONDS. */
+static int is_old_file(int dirfd, const char *name)
+{
+    struct stat st;
+    struct timespec now;
+    return fstatat(dirfd, name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
+           clock_gettime(CLOCK_REALTIME, &now) == 0 &&
+           (long long)now.tv_sec - (long long)st.st_mtim.tv_sec >= ASP_DEAD_FILE_SECONDS;
+}
+
+void asp_remove_dead_new_files(const struct AspFolder *dir)
+{
+    int fd = dup(dir->fd);
+    DIR *d = fd >= 0 ? fdopendir(fd) : nullptr;
+    if (!d) {
+        if (fd >= 0)
+            close(fd);
+        return;
+    }
+    rewinddir(d);
+    while (struct dirent *e = readdir(d)) {
+        long pid = new_file_process(dir->name, e->d_name);
+        if (pid > 0 && !process_runs(pid) && is_old_file(dir->fd, e->d_name))
+            unlinkat(dir->fd, e->d_name, 0);
+    }
+    closedir(d);
+}
+
 /* Gives the new file the list's owner, group and mode; -1 when any of
  * them cannot be kept, since the list would change hands otherwise. */
 static int take_owner_and_mode(int fd, const struct stat *was)
@@ -220,8 +281,7 @@ static int write_layout(int fd, char **entries, int count)
 }
 
 /* The last look before the rename: an edit, a new link or a new file
- * since the list was read drops the rewrite. An editor that takes no
- * lock can still write between this look and the rename. */
+ * since the list was read drops the rewrite. */
 static int list_unchanged(const struct AspFolder *dir, const struct stat *was)
 {
     if (was)
@@ -230,23 +290,96 @@ static int list_unchanged(const struct AspFolder *dir, const struct stat *was)
     return fstatat(dir->fd, dir->name, &now, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT;
 }
 
+/* The list as it was read, open for reading by its name; -1 when the name
+ * holds anything else now. */
+static int open_list_as_read(const struct AspFolder *dir, const struct stat *was)
+{
+    struct stat st;
+    int fd = tuk_open_regular_at(dir->fd, dir->name, 1, &st);
+    if (fd >= 0 && !same_file_state(&st, was)) {
+        close(fd);
+        fd = -1;
+    }
+    return fd;
+}
+
+static int exchange(const struct AspFolder *dir, const char *name)
+{
+    return renameat2(dir->fd, name, dir->fd, dir->name, RENAME_EXCHANGE);
+}
+
+/* Swaps the new file at name in for the list, open as list, under a read
+ * lease: a writer that opens the list during the swap waits for the
+ * lease, and the old list is swapped back before it may write. 0 when the
+ * new file is the list and the old one at name; 1 when it is not, the new
+ * file at name again; -1 when the old list could not be put back and
+ * stays at name. A file system that cannot swap two names gets no
+ * rewrite: a plain rename could not be taken back. */
+static int swap_in(const struct AspFolder *dir, const char *name, int list,
+                   const struct stat *was)
+{
+    if (asp_take_lease(list) != 0)
+        return 1;
+    int r = 1;
+    if (list_unchanged(dir, was) && exchange(dir, name) == 0) {
+        r = 0;
+        if (!asp_lease_held(list))
+            r = exchange(dir, name) == 0 ? 1 : -1;
+    }
+    asp_drop_lease(list);
+    return r;
+}
+
+/* Renames the new file to the list's name while that is free; a file
+ * system without the flag gets the plain rename after the last look. */
+static int rename_unless_taken(const struct AspFolder *dir, const char *name)
+{
+    if (renameat2(dir->fd, name, dir->fd, dir->name, RENAME_NOREPLACE) == 0)
+        return 0;
+    return errno == EINVAL ? renameat(dir->fd, name, dir->fd, dir->name) : -1;
+}
+
+/* A list that does not exist yet: the new file takes the name only while
+ * no other file has it. */
+static int put_new_list(const struct AspFolder *dir, char **entries, int count)
+{
+    char name[NAME_MAX + 1];
+    int fd = create_new_file(dir, name, sizeof name, 0666);
+    if (fd < 0)
+        return -1;
+    if (write_layout(fd, entries, count) != 0 || !list_unchanged(dir, nullptr) ||
+        rename_unless_taken(dir, name) != 0) {
+        unlinkat(dir->fd, name, 0);
+        return -1;
+    }
+    fsync(dir->fd);
+    return 0;
+}
+
 int asp_replace_list(const struct AspFolder *dir, char **entries, int count,
                      const struct stat *was)
 {
+    if (!was)
+        return put_new_list(dir, entries, count);
+    int list = open_list_as_read(dir, was);
+    if (list < 0)
+        return -1;
     char name[NAME_MAX + 1];
-    int fd = create_new_file(dir, name, sizeof name, was ? 0600 : 0666);
-    if (fd < 0)
+    int fd = asp_may_replace(dir, list, was) ? create_new_file(dir, name, sizeof name, 0600) : -1;
+    if (fd < 0) {
+        close(list);
         return -1;
-    if (was && take_owner_and_mode(fd, was) != 0) {
+    }
+    int swapped = 1;
+    if (take_owner_and_mode(fd, was) != 0)
         close(fd);
-        unlinkat(dir->fd, name, 0);
+    else if (write_layout(fd, entries, count) == 0)
+        swapped = swap_in(dir, name, list, was);
+    close(list);
+    if (swapped >= 0)
+        unlinkat(dir->fd, name, 0);   /* the old list, or the new file not used */
+    if (swapped != 0)
         return -1;
-    }
-    if (write_layout(fd, entries, count) != 0 || !list_unchanged(dir, was) ||
-        renameat(dir->fd, name, dir->fd, dir->name) != 0) {
-        unlinkat(dir->fd, name, 0);
-        return -1;
-    }
     fsync(dir->fd);   /* the new name on the disk too; a failure loses nothing */
     return 0;
 }

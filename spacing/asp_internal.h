@@ -1,7 +1,8 @@
 /*
  * Internal to the correction list: one read of its file with the state of
  * what was read, and the rewrite that replaces the file whole, one process
- * at a time, only while the file is still what was read.
+ * at a time, only while the file is still what was read and nothing of it
+ * can be lost.
  */
 #ifndef TUK_ASP_INTERNAL_H
 #define TUK_ASP_INTERNAL_H
@@ -48,10 +49,24 @@ void asp_close_folder(struct AspFolder *dir);
 /* 1 when the name in the folder is, without following a link, the one
  * regular file of a single link that was read, unchanged since. */
 int asp_still_as_read(const struct AspFolder *dir, const struct stat *read);
+/* 1 when the list, open as fd and in the state st, may be replaced now:
+ * this process may write it, it has no extended attribute, it was not
+ * changed in the last seconds and no process holds it open for writing. */
+int asp_may_replace(const struct AspFolder *dir, int fd, const struct stat *st);
+/* A read lease on fd, open for reading: 0, or -1 when a writer has the
+ * file open or no lease can be had. asp_lease_held is 0 from the moment a
+ * writer tries to open the file. */
+int asp_take_lease(int fd);
+int asp_lease_held(int fd);
+void asp_drop_lease(int fd);
+/* Under the folder's lock: removes the new files that rewrites of
+ * processes no longer running left beside the list, once they are old. */
+void asp_remove_dead_new_files(const struct AspFolder *dir);
 /* Replaces the list with the entries in the fixed layout through a new
  * file of its own in the folder, with the mode, owner and group of was,
- * renamed over the list only while it is still as was says. With was
- * null the list must not exist yet. 0, or -1 with the list untouched. */
+ * swapped in for the list only while it is still as was says and may be
+ * replaced. With was null the list must not exist yet. 0, or -1 with the
+ * list untouched. */
 int asp_replace_list(const struct AspFolder *dir, char **entries, int count,
                      const struct stat *was);
 

@@ -374,14 +374,6 @@ def count_line(line, counts, weight=1, start=0):
         rec[3] += (not blank_between) * weight
 
 
-def has_final(syllable):
-    return (ord(syllable) - 0xAC00) % 28 != 0
-
-
-def final_is_l(syllable):
-    return (ord(syllable) - 0xAC00) % 28 == 8
-
-
 def lexicon_nouns(dic, aff):
     """The distinct common nouns of a hunspell-ko word list, of two KS C
     5601 syllables or more (the list is stored decomposed)."""

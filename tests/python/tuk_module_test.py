@@ -7,6 +7,7 @@ import gc
 import os
 import shutil
 import tempfile
+import time
 import unittest
 
 import _tuk
@@ -336,9 +337,12 @@ class CorrectionListRewrite(unittest.TestCase):
         self.dic.remove()
 
     def put_unsorted(self):
+        # Written an hour ago: a list changed a moment ago is not rewritten.
         seed = os.path.join(self.dic.path, 'seed')
         with open(seed, 'wb') as f:
             f.write(self.unsorted)
+        old = time.time() - 3600
+        os.utime(seed, (old, old))
         os.rename(seed, self.list)
 
     def read(self, path=None):

@@ -1,12 +1,15 @@
 // The rewrite of an unsorted correction list as a search service meets
 // it: many processes opening one folder at once while others read the
-// list, a process killed in the middle, names and links in the folder
-// that are not the list's own, and lists this process may not replace.
-// Every process here is a fork that calls load_aspdata itself.
+// list, processes killed in the middle and the files they leave, names
+// and links in the folder that are not the list's own, lists this process
+// may not replace, writers that hold the list open, and lists whose lines
+// or attributes a rewrite would lose. Every process here is a fork that
+// calls load_aspdata itself.
 #include <gtest/gtest.h>
 
 #include <dirent.h>
 #include <errno.h>
+#include <fcntl.h>
 #include <grp.h>
 #include <signal.h>
 #include <stdint.h>
@@ -16,9 +19,11 @@
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -135,10 +140,41 @@ int in_child(const std::function<int()> &fn)
     return pid < 0 ? -1 : wait_child(pid);
 }
 
+// Loads the list; true when every entry came in order.
+bool loads_whole(const std::string &path, const List &l)
+{
+    return load_aspdata(path.c_str()) == 0 && l.loaded_whole();
+}
+
 // Gives up root for the user and group nobody; 0 when done.
 int become_nobody()
 {
     return setgroups(0, nullptr) == 0 && setgid(NOBODY) == 0 && setuid(NOBODY) == 0 ? 0 : -1;
+}
+
+// Two processes load the list at once; after delay_us the first (bit 1
+// of which) or the second (bit 2) or both are killed. False when no
+// process could be made.
+bool load_twice_and_kill(const std::string &path, long delay_us, int which)
+{
+    fflush(nullptr);
+    pid_t pids[2];
+    for (pid_t &pid : pids) {
+        pid = fork();
+        if (pid == 0) {
+            load_aspdata(path.c_str());
+            _exit(0);
+        }
+        if (pid < 0)
+            return false;
+    }
+    usleep((useconds_t)delay_us);
+    for (int i = 0; i < 2; i++)
+        if (which & (1 << i))
+            kill(pids[i], SIGKILL);
+    wait_child(pids[0]);
+    wait_child(pids[1]);
+    return true;
 }
 
 class AspRewrite : public ::testing::Test {
@@ -188,8 +224,15 @@ protected:
     // new file and renames it would.
     void reset(const List &l)
     {
-        write_file(dir + "seed", l.unsorted);
+        put_old(dir + "seed", l.unsorted);
         ASSERT_EQ(rename((dir + "seed").c_str(), list.c_str()), 0);
+    }
+    // Writes a file as one last changed an hour ago: a list changed a
+    // moment ago is not rewritten yet.
+    static void put_old(const std::string &path, const std::string &bytes)
+    {
+        write_file(path, bytes);
+        ASSERT_EQ(tuktest::make_old(path), 0);
     }
 };
 
@@ -329,20 +372,7 @@ TEST_F(AspRewrite, AProcessKilledInTheRewriteLeavesTheOldOrTheNewList)
     for (int r = 0; r < rounds; r++) {
         reset(l);
         long delay = (long)(rand_r(&seed) % (unsigned)span_us);
-        fflush(nullptr);
-        pid_t pids[2];
-        for (pid_t &pid : pids) {
-            pid = fork();
-            if (pid == 0) {
-                load_aspdata(list.c_str());
-                _exit(0);
-            }
-            ASSERT_GT(pid, 0);
-        }
-        usleep((useconds_t)delay);
-        kill(pids[r % 2], SIGKILL);
-        wait_child(pids[0]);
-        wait_child(pids[1]);
+        ASSERT_TRUE(load_twice_and_kill(list, delay, r % 2 ? 2 : 1));
         std::string got = read_file(list);
         if (got == l.unsorted)
             old_list++;
@@ -408,6 +438,8 @@ TEST_F(AspRewrite, LinksAndForeignNamesAreLeftAlone)
         for (const std::string &n : names())
             unlink((dir + n).c_str());
         c.setup(dir, l);
+        for (const std::string &n : names())
+            tuktest::make_old(dir + n);
         std::vector<NameState> before;
         for (const std::string &n : c.kept)
             before.push_back(name_state(dir + n));
@@ -436,6 +468,7 @@ TEST_F(AspRewrite, ListsThatCannotBeReplacedLoadAndStay)
     const Case cases[] = {
         {"a read-only folder", 0555, true, 0644, false},
         {"a list of another user in a folder anyone may write", 0777, false, 0664, true},
+        {"a read-only list of its own in a folder it may write", 0777, true, 0444, false},
     };
     List l(50);
     for (const Case &c : cases) {
@@ -447,7 +480,7 @@ TEST_F(AspRewrite, ListsThatCannotBeReplacedLoadAndStay)
         chmod(dir.c_str(), 0755);
         for (const std::string &n : names())
             unlink((dir + n).c_str());
-        write_file(list, l.unsorted);
+        put_old(list, l.unsorted);
         chmod(list.c_str(), c.list_mode);
         if (root && c.list_owned_by_nobody) {
             ASSERT_EQ(chown(list.c_str(), NOBODY, NOBODY), 0);
@@ -470,7 +503,7 @@ TEST_F(AspRewrite, ListsThatCannotBeReplacedLoadAndStay)
 TEST_F(AspRewrite, TheRewriteKeepsOwnerGroupAndMode)
 {
     List l(50);
-    write_file(list, l.unsorted);
+    put_old(list, l.unsorted);
     chmod(list.c_str(), 0640);
     const bool root = geteuid() == 0;
     if (root) {
@@ -488,4 +521,314 @@ TEST_F(AspRewrite, TheRewriteKeepsOwnerGroupAndMode)
     EXPECT_EQ(now.st_gid, was.st_gid);
     EXPECT_EQ(now.st_mode & 07777, 0640u);
     EXPECT_EQ(names().size(), 1u);
+}
+
+namespace {
+
+// Sends one byte on fd; true when it went.
+bool send_byte(int fd)
+{
+    char c = 'g';
+    return write(fd, &c, 1) == 1;
+}
+
+bool wait_byte(int fd)
+{
+    char c;
+    return read(fd, &c, 1) == 1;
+}
+
+// Makes the file behind fd look long unchanged, as after a long pause of
+// its writer: only the writer's open descriptor then tells it is not done.
+int age_descriptor(int fd)
+{
+    struct timespec t[2];
+    clock_gettime(CLOCK_REALTIME, &t[0]);
+    t[0].tv_sec -= 3600;
+    t[1] = t[0];
+    return futimens(fd, t);
+}
+
+int lines_in(const std::string &text)
+{
+    return (int)std::count(text.begin(), text.end(), '\n');
+}
+
+// A process that holds the list open for writing while the test goes on:
+// body runs with its descriptor, waits for a byte on go and answers on
+// done; the child exits with body's result.
+struct Writer {
+    pid_t pid = -1;
+    int go = -1;
+    int done = -1;
+};
+
+Writer start_writer(const std::string &path, int flags,
+                    const std::function<int(int fd, int go, int done)> &body)
+{
+    Writer w;
+    int go[2], done[2];
+    if (pipe(go) != 0 || pipe(done) != 0)
+        return w;
+    fflush(nullptr);
+    w.pid = fork();
+    if (w.pid == 0) {
+        close(go[1]);
+        close(done[0]);
+        int fd = open(path.c_str(), flags);
+        _exit(fd < 0 ? 2 : body(fd, go[0], done[1]));
+    }
+    close(go[0]);
+    close(done[1]);
+    w.go = go[1];
+    w.done = done[0];
+    return w;
+}
+
+// Lets the writer finish; its exit code.
+int finish_writer(Writer &w)
+{
+    int rc = send_byte(w.go) ? wait_child(w.pid) : -1;
+    close(w.go);
+    close(w.done);
+    return rc;
+}
+
+} // namespace
+
+// A copy over the list in place (cp, a shell's >) paused half-way, and an
+// open in the pause: the half ends on a line boundary and reads whole and
+// steady, yet the rest is still to come through the copier's descriptor.
+TEST_F(AspRewrite, ACopyInPlacePausedHalfWayKeepsEveryLine)
+{
+    List was(100), l(3000);
+    put_old(list, was.unsorted);
+    const std::string &full = l.unsorted;
+    size_t half = full.find('\n', full.size() / 2) + 1;
+    const int half_entries = lines_in(full.substr(0, half)) - 1;   // less the first line
+    Writer copier = start_writer(list, O_WRONLY | O_TRUNC, [&](int fd, int go, int done) {
+        if (write(fd, full.data(), half) != (ssize_t)half || age_descriptor(fd) != 0)
+            return 3;
+        if (!send_byte(done) || !wait_byte(go))
+            return 4;
+        ssize_t rest = (ssize_t)(full.size() - half);
+        return write(fd, full.data() + half, (size_t)rest) == rest && close(fd) == 0 ? 0 : 5;
+    });
+    ASSERT_GT(copier.pid, 0);
+    ASSERT_TRUE(wait_byte(copier.done));
+    EXPECT_TRUE(read_file(list) == full.substr(0, half)) << "the half copy is not in place";
+    int rc = in_child([&] {
+        return load_aspdata(list.c_str()) == 0 && entry_count() == half_entries ? 0 : 1;
+    });
+    EXPECT_EQ(rc, 0) << "the open in the pause did not take the half list";
+    EXPECT_EQ(finish_writer(copier), 0);
+    EXPECT_TRUE(read_file(list) == full) << "lines of the copy were lost";
+    EXPECT_EQ(names().size(), 1u);
+}
+
+// A script that keeps its descriptor open and adds entries while services
+// restart and open the list between its lines.
+TEST_F(AspRewrite, AnAppenderHoldingItsDescriptorKeepsEveryLine)
+{
+    List l(200);
+    put_old(list, l.unsorted);
+    const int rounds = 20;
+    auto line_of = [&](int r) { return "z" + std::to_string(10000 + rounds - r) + " 1\n"; };
+    Writer appender = start_writer(list, O_WRONLY | O_APPEND, [&](int fd, int go, int done) {
+        for (int r = 0; r < rounds; r++) {
+            std::string line = line_of(r);
+            if (!wait_byte(go) || write(fd, line.data(), line.size()) != (ssize_t)line.size() ||
+                age_descriptor(fd) != 0 || !send_byte(done))
+                return 3;
+        }
+        return wait_byte(go) && close(fd) == 0 ? 0 : 4;
+    });
+    ASSERT_GT(appender.pid, 0);
+    std::string want = l.unsorted;
+    int short_loads = 0;
+    for (int r = 0; r < rounds; r++) {
+        ASSERT_TRUE(send_byte(appender.go));
+        ASSERT_TRUE(wait_byte(appender.done));
+        want += line_of(r);
+        const int entries = (int)l.keys.size() + r + 1;
+        auto load = [&] { return load_aspdata(list.c_str()) == 0 && entry_count() == entries; };
+        if (in_child([&] { return load() ? 0 : 1; }))
+            short_loads++;
+    }
+    EXPECT_EQ(finish_writer(appender), 0);
+    EXPECT_EQ(short_loads, 0) << "loads that missed appended lines";
+    EXPECT_TRUE(read_file(list) == want) << "appended lines were lost";
+    EXPECT_EQ(names().size(), 1u);
+}
+
+// Unsorted lists that the fixed layout cannot give back line for line, and
+// one changed a moment ago: each loads sorted and stays byte for byte. The
+// clean list beside them is rewritten, so the others are kept for their
+// lines alone.
+TEST_F(AspRewrite, ListsTheLayoutWouldNotGiveBackStayByteForByte)
+{
+    struct Case {
+        const char *what;
+        std::string first;   // the file's first line
+        std::string extra;   // a line added at the end, UTF-8
+        bool old;            // last changed an hour ago
+        bool rewritten;
+    };
+    const Case cases[] = {
+        {"a first line that is an entry", "나는 2\n", "", true, false},
+        {"a doubled blank", "; first line\n", "나는  2\n", true, false},
+        {"a doubled TAB", "; first line\n", "가방\t\t2\n", true, false},
+        {"a third field", "; first line\n", "나는 2 old\n", true, false},
+        {"a blank after the positions", "; first line\n", "나는 2 \n", true, false},
+        {"text after the '$'", "; first line\n", "저 푸른$ 초원\n", true, false},
+        {"a clean list changed a moment ago", "; first line\n", "", false, false},
+        {"a clean list", "; first line\n", "저 푸른 초원$\n나는\t2\n", true, true},
+    };
+    List l(50);
+    const std::string body = l.unsorted.substr(l.unsorted.find('\n') + 1);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string bytes = tuktest::ksc(c.first) + body + tuktest::ksc(c.extra);
+        write_file(list, bytes);
+        if (c.old) {
+            ASSERT_EQ(tuktest::make_old(list), 0);
+        }
+        int rc = in_child([&] {
+            return load_aspdata(list.c_str()) == 0 && entry_count() >= (int)l.keys.size() ? 0 : 1;
+        });
+        EXPECT_EQ(rc, 0) << "the list did not load";
+        std::string got = read_file(list);
+        if (c.rewritten) {
+            EXPECT_TRUE(got != bytes) << "the clean list was not rewritten";
+            EXPECT_NE(got.find(tuktest::ksc("저푸른초원\t62\n")), std::string::npos);
+            EXPECT_NE(got.find(tuktest::ksc("나는\t2\n")), std::string::npos);
+        } else {
+            EXPECT_TRUE(got == bytes) << "the list was rewritten";
+        }
+        EXPECT_EQ(names().size(), 1u);
+    }
+}
+
+namespace {
+
+// An access ACL granting user nobody read and write, in the kernel's
+// attribute form: version, then tag, permissions and id per entry.
+std::string acl_granting_nobody()
+{
+    struct Entry {
+        uint16_t tag, perm;
+        uint32_t id;
+    };
+    const uint32_t none = 0xFFFFFFFF;
+    const Entry entries[] = {{0x01, 6, none}, {0x02, 6, NOBODY}, {0x04, 4, none},
+                             {0x10, 6, none}, {0x20, 4, none}};
+    uint32_t version = 2;
+    std::string out((const char *)&version, sizeof version);
+    for (const Entry &e : entries)
+        out.append((const char *)&e, sizeof e);
+    return out;
+}
+
+std::string attribute(const std::string &path, const char *name)
+{
+    char buf[256];
+    ssize_t n = getxattr(path.c_str(), name, buf, sizeof buf);
+    return n < 0 ? std::string() : std::string(buf, (size_t)n);
+}
+
+} // namespace
+
+// A list with an extended attribute or an ACL, which a new file would not
+// carry: it loads and stays, attributes, mode and inode with it.
+TEST_F(AspRewrite, AListWithExtendedAttributesStays)
+{
+    struct Case {
+        const char *what;
+        const char *name;
+        std::string value;
+    };
+    const Case cases[] = {
+        {"a user attribute", "user.note", "kept by hand"},
+        {"an access ACL", "system.posix_acl_access", acl_granting_nobody()},
+    };
+    List l(50);
+    int tried = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        unlink(list.c_str());
+        write_file(list, l.unsorted);
+        if (setxattr(list.c_str(), c.name, c.value.data(), c.value.size(), 0) != 0) {
+            printf("skipped (the file system refuses %s: %s)\n", c.name, strerror(errno));
+            continue;
+        }
+        tried++;
+        ASSERT_EQ(tuktest::make_old(list), 0);
+        NameState before = name_state(list);
+        std::string value = attribute(list, c.name);
+        ASSERT_FALSE(value.empty());
+        EXPECT_EQ(in_child([&] { return loads_whole(list, l) ? 0 : 1; }), 0);
+        EXPECT_TRUE(name_state(list) == before) << "the list changed";
+        EXPECT_EQ(attribute(list, c.name), value) << "the attribute was lost";
+        EXPECT_EQ(names().size(), 1u);
+    }
+    if (tried == 0)
+        GTEST_SKIP() << "no extended attributes on this file system";
+}
+
+// Loaders killed at random points leave new files behind; the next clean
+// rewrite, under the folder's lock, removes those of processes that no
+// longer run once they are old, and no other name.
+TEST_F(AspRewrite, ARewriteClearsTheNewFilesOfDeadProcesses)
+{
+    List l(3000);
+    reset(l);
+    const int rounds = env_int("TUK_ASP_KILLS", 40);
+    unsigned seed = 777;
+    for (int r = 0; r < rounds; r++) {
+        reset(l);
+        ASSERT_TRUE(load_twice_and_kill(list, (long)(rand_r(&seed) % 3000), 3));
+    }
+    int left_by_kills = 0;
+    for (const std::string &n : names())
+        if (n != "tuk-asp.dic") {
+            left_by_kills++;
+            ASSERT_EQ(tuktest::make_old(dir + n), 0);
+        }
+    // A process that has ended, for names of a dead process made here.
+    pid_t dead = fork();
+    if (dead == 0)
+        _exit(0);
+    ASSERT_GT(dead, 0);
+    wait_child(dead);
+    const std::string d = std::to_string(dead);
+    const std::string dead_old = "tuk-asp.dic.tmp-" + d + "-a1b2c3";
+    write_file(dir + dead_old, "left by a killed process\n");
+    ASSERT_EQ(tuktest::make_old(dir + dead_old), 0);
+    struct Kept {
+        std::string name;
+        bool old;
+    };
+    const Kept kept[] = {
+        {"tuk-asp.dic.tmp-" + d + "-000001", false},                    // written lately
+        {"tuk-asp.dic.tmp-" + std::to_string(getpid()) + "-000002", true},   // of a live process
+        {"tuk-asp.dic.tmp-" + d + "-notes", true},                     // not a name of ours
+        {"other.dic.tmp-" + d + "-000003", true},                      // of another list
+    };
+    for (const Kept &k : kept) {
+        write_file(dir + k.name, "not the list's to remove\n");
+        if (k.old) {
+            ASSERT_EQ(tuktest::make_old(dir + k.name), 0);
+        }
+    }
+    reset(l);
+    EXPECT_EQ(in_child([&] { return loads_whole(list, l) ? 0 : 1; }), 0);
+    EXPECT_TRUE(read_file(list) == l.sorted) << "the list was not rewritten";
+    std::vector<std::string> want = {"tuk-asp.dic"};
+    for (const Kept &k : kept)
+        want.push_back(k.name);
+    std::vector<std::string> got = names();
+    std::sort(want.begin(), want.end());
+    std::sort(got.begin(), got.end());
+    printf("kills %d, new files they left %d\n", rounds, left_by_kills);
+    EXPECT_EQ(got, want);
 }

@@ -56,6 +56,7 @@ protected:
     int load(const std::string &utf8_text)
     {
         tuktest::write_file(path, ksc(utf8_text));
+        tuktest::make_old(path);
         return load_aspdata(path.c_str());
     }
     // Marks the list lays over a blank-free text that starts all 'F'.
@@ -166,6 +167,7 @@ TEST_F(AspList, CapacityIsCappedAndACappedListIsNotWritten)
         text += line;
     }
     tuktest::write_file(path, text);
+    tuktest::make_old(path);
     ASSERT_EQ(load_aspdata(path.c_str()), 0);
     EXPECT_EQ(entry_count(), TUK_ASP_MAX);
     EXPECT_EQ(read_file(path), text);

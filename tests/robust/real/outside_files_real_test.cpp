@@ -150,6 +150,7 @@ TEST_F(ScratchLexicon, ListTheOpenCannotTakeWholeKeepsEveryLineOnDisk)
     for (const PartialList &c : partial_lists()) {
         SCOPED_TRACE(c.what);
         tuktest::write_file(list, c.bytes);
+        tuktest::make_old(list);
         ASSERT_EQ(open("A", ini.c_str()), 0) << rm.error_code;
         EXPECT_EQ(read_file(list), c.bytes);
         EXPECT_NE(access((list + ".tmp").c_str(), F_OK), 0);
@@ -179,6 +180,7 @@ TEST_F(ScratchLexicon, CleanUnsortedListIsRewrittenSortedWithEveryEntry)
     }
     text += ksc("저 푸른 초원$\n");
     tuktest::write_file(list, text);
+    tuktest::make_old(list);
     chmod(list.c_str(), 0640);
 
     ASSERT_EQ(open("A", ini.c_str()), 0) << rm.error_code;
