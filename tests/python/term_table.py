@@ -19,6 +19,17 @@ def terms(text, letters):
     return got
 
 
+def has_term(got, term):
+    """term is (tag, term), or a term alone under any tag."""
+    if isinstance(term, tuple):
+        return (term[0], ksc(term[1])) in got
+    return ksc(term) in [s for _, s in got]
+
+
+def shown_term(term):
+    return u' '.join(term) if isinstance(term, tuple) else term
+
+
 def table_failures(rows):
     """rows: (text, letters, [terms it must give], [terms it must not
     give]); a term is (tag, term), or a term alone under any tag."""
@@ -26,20 +37,8 @@ def table_failures(rows):
     for text, letters, want, lacks in rows:
         got = terms(text, letters)
         shown = ' '.join('%s:%s' % (t, s.decode('cp949')) for t, s in got)
-        for good in want:
-            if isinstance(good, tuple):
-                hit = (good[0], ksc(good[1])) in got
-                good = u' '.join(good)
-            else:
-                hit = ksc(good) in [s for _, s in got]
-            if not hit:
-                failures.append(u'%s [%s]: no %s in %s' % (text, letters, good, shown))
-        for bad in lacks:
-            if isinstance(bad, tuple):
-                hit = (bad[0], ksc(bad[1])) in got
-                bad = u' '.join(bad)
-            else:
-                hit = ksc(bad) in [s for _, s in got]
-            if hit:
-                failures.append(u'%s [%s]: unwanted %s in %s' % (text, letters, bad, shown))
+        failures += [u'%s [%s]: no %s in %s' % (text, letters, shown_term(t), shown)
+                     for t in want if not has_term(got, t)]
+        failures += [u'%s [%s]: unwanted %s in %s' % (text, letters, shown_term(t), shown)
+                     for t in lacks if has_term(got, t)]
     return failures
