@@ -398,6 +398,30 @@ TEST(StemEntries, WholeWordKeptWhenNoCutReadingIsBetter)
     EXPECT_EQ(entries_of_table(&rm), want);
 }
 
+TEST(StemEntries, LowerReadingsThatGiveNoTerm)
+{
+    clear_table();
+    // A noun that only begins the first dictionary word.
+    set_word(0, "여의도", 'S',
+             {{"여의도", 'N', 1, 15, 1}, {"여의", 'N', 2, 25, 1, 0, 0, 0, "", "도"}});
+    // A reading 20 or more below the first.
+    set_word(1, "아파서", 'S',
+             {{"아프", 'V', 11, 24, 13, 0, 0, 0, "어서"}, {"아파", 'N', 2, 44, 1, 0, 0, 0, "", "에서"}});
+    // A one-syllable verb with a bare ending below an adverb.
+    set_word(2, "잘", 'S', {{"잘", 'B', 21, 10, 94}, {"잘", 'V', 11, 24, 13, 0, 0, 0, "을"}});
+    // Kept: a guessed noun far below its noun + suffix, a verb with a
+    // longer ending 14 below, a noun 19 below.
+    set_word(3, "파일네임", 'S', {{"파일", 'N', 3, 19, 1, 7, 1, 0, "ㅁ"}, {"파일네임", 'N', 1, 70, 0}});
+    set_word(4, "사고가", 'S',
+             {{"사고", 'N', 2, 20, 1, 0, 0, 0, "", "이"}, {"사", 'V', 11, 34, 16, 0, 0, 0, "고가"}});
+    set_word(5, "보고", 'S', {{"보", 'V', 11, 20, 61, 0, 0, 0, "고"}, {"보고", 'N', 1, 39, 1}});
+    TUK_RUNMODE rm = index_record();
+    std::vector<Entry> want = {{0, 'N', "여의도"}, {1, 'V', "아프"}, {2, 'a', "잘"},
+                               {3, 'N', "파일"},   {3, 'K', "파일네임"}, {4, 'N', "사고"},
+                               {4, 'V', "사"},     {5, 'V', "보"},     {5, 'N', "보고"}};
+    EXPECT_EQ(entries_of_table(&rm), want);
+}
+
 TEST(StemEntries, OneSyllableNounAfterADeterminerOfTheSameLetters)
 {
     clear_table();
