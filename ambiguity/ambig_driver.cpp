@@ -44,7 +44,7 @@ static bool unit_needs_dropped_copula(TUK_WORD *w, int j, const TUK_KWORD *c)
         return false;
     for (int p = 1; p < j; p++) {
         const TUK_KWORD *d = reading_at_const(w, p);
-        if (d && d->pos == 'N' && d->vsfx == 0 && d->dinf != 0 && d->dinf != TUK_DINF_DERIVED)
+        if (d && d->pos == 'N' && d->vsfx == 0 && is_dictionary_reading(d))
             return true;
     }
     return false;
@@ -79,7 +79,7 @@ int amb_resolution_xnoun(TUK_WORD *w, int j)
  * are kept out: there the common dependent noun is the likelier reading. */
 static bool whole_noun_ends_in_do(const TUK_WORD *w, const TUK_KWORD *a, const TUK_KWORD *b)
 {
-    return a && a->patn == 1 && a->dinf != 0 && a->dinf != TUK_DINF_DERIVED &&
+    return a && a->patn == 1 && is_dictionary_reading(a) &&
            std::strlen(a->stem) == 4 && same(a->stem, w->word) && std::strlen(b->stem) == 2 &&
            same(b->josa, "\xB5\xB5" /* 도 */) && !is_common_xnoun(b);
 }
@@ -110,7 +110,7 @@ static bool is_noun_with_tail(const TUK_KWORD *t)
 /* A whole word that no dictionary knows. */
 static bool is_unknown_whole_word(const TUK_KWORD *c)
 {
-    return c->patn == 1 && (c->dinf == 0 || c->dinf == TUK_DINF_DERIVED);
+    return c->patn == 1 && !is_dictionary_reading(c);
 }
 
 int check_sent_head(TUK_WORD *w)
@@ -197,7 +197,7 @@ static int next_word_transitive(TUK_OUTPUT *t, int i, int n)
 static int drop_noun_without_its_i(TUK_WORD *w)
 {
     const TUK_KWORD *a = reading_at_const(w, 1);
-    if (!a || a->pos != 'N' || a->dinf == 0 || a->dinf == TUK_DINF_DERIVED)
+    if (!a || a->pos != 'N' || !is_dictionary_reading(a))
         return 0;
     size_t n = std::strlen(a->stem);
     if (n < 6 || !same(a->stem + n - 2, "\xC0\xCC" /* 이 */))
@@ -214,6 +214,17 @@ static int drop_noun_without_its_i(TUK_WORD *w)
     return dropped;
 }
 
+/* Promote the reading at p and rank nothing else; returns 1 when p is a
+ * position. */
+static int promote_alone_at(TUK_WORD *w, int p)
+{
+    if (p < 1)
+        return 0;
+    promote(w, p);
+    keep_one(w);
+    return 1;
+}
+
 /* After a closing quotation mark or bracket a word that opens with the
  * copula ("위기"이지만, "위기"이라며) is the copula and its ending, as a word
  * there opening with a particle is that particle: its ranked reading as
@@ -224,11 +235,8 @@ static int copula_after_symbol(TUK_WORD *w)
         const TUK_KWORD *c = reading_at_const(w, p);
         if (c && c->pos == 'N' && c->vsfx == 1 && c->eomi[0] &&
             same(c->stem, "\xC0\xCC" /* 이 */) && w->word[0] == c->stem[0] &&
-            w->word[1] == c->stem[1]) {
-            promote(w, p);
-            keep_one(w);
-            return 1;
-        }
+            w->word[1] == c->stem[1])
+            return promote_alone_at(w, p);
     }
     return 0;
 }
@@ -244,25 +252,11 @@ static int noun_after_bare_noun(TUK_WORD *w, const TUK_KWORD *a, const TUK_KWORD
         return 0;
     for (int p = 2; p <= w->nbest; p++) {
         const TUK_KWORD *c = reading_at_const(w, p);
-        if (c && c->pos == 'N' && c->patn == 1 && c->dinf != 0 && c->dinf != TUK_DINF_DERIVED &&
-            same(c->stem, w->word)) {
-            promote(w, p);
-            keep_one(w);
-            return 1;
-        }
+        if (c && c->pos == 'N' && c->patn == 1 && is_dictionary_reading(c) &&
+            same(c->stem, w->word))
+            return promote_alone_at(w, p);
     }
     return 0;
-}
-
-/* Promote the reading at p and rank nothing else; returns 1 when p is a
- * position. */
-static int promote_alone_at(TUK_WORD *w, int p)
-{
-    if (p < 1)
-        return 0;
-    promote(w, p);
-    keep_one(w);
-    return 1;
 }
 
 /* A word read first as an adverb right after an adnominal ending (빠른

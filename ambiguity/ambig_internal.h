@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstring>
+#include "tuk_pos.h"
 #include "tuk_word.h"
 
 /* Positions count from 1; the ranked list `best` from 0. Every access to
@@ -45,6 +46,12 @@ void keep_one(TUK_WORD *w);
 void drop_position(TUK_WORD *w, int j);
 void swap_first_second(TUK_WORD *w);
 void swap_first_third(TUK_WORD *w);
+
+/* A reading with dictionary information of its own, not derived. */
+inline bool is_dictionary_reading(const TUK_KWORD *c)
+{
+    return c->dinf != 0 && c->dinf != TUK_DINF_DERIVED;
+}
 
 inline bool same(const char *a, const char *b)
 {

@@ -128,7 +128,7 @@ static bool is_copula_below_whole_noun(const TUK_WORD *W, int j, const TUK_KWORD
         return false;
     for (int p = 1; p < j; p++) {
         const TUK_KWORD *d = reading_at_const(W, p);
-        if (d && d->pos == 'N' && d->patn == 1 && d->dinf != 0 && d->dinf != TUK_DINF_DERIVED &&
+        if (d && d->pos == 'N' && d->patn == 1 && is_dictionary_reading(d) &&
             same(d->stem, W->word))
             return true;
     }
@@ -141,7 +141,7 @@ static bool is_copula_below_whole_noun(const TUK_WORD *W, int j, const TUK_KWORD
 static bool is_longer_whole_noun_first(const TUK_WORD *W)
 {
     const TUK_KWORD *a = reading_at_const(W, 1);
-    return a && a->pos == 'N' && a->patn == 1 && a->dinf != 0 && a->dinf != TUK_DINF_DERIVED &&
+    return a && a->pos == 'N' && a->patn == 1 && is_dictionary_reading(a) &&
            std::strlen(a->stem) >= 4 && same(a->stem, W->word);
 }
 

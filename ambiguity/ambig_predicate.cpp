@@ -22,11 +22,6 @@ static bool is_case_marked_noun(const TUK_KWORD *p)
     return p && p->pos == 'N' && p->patn == 2 && same_as_any(p->josa, case_particles);
 }
 
-static bool is_dictionary_reading(const TUK_KWORD *c)
-{
-    return c->dinf != 0 && c->dinf != TUK_DINF_DERIVED;
-}
-
 /* A noun reading whole, or with the copula dropped (배우 + (이) + 고). */
 static bool is_noun_alone(const TUK_KWORD *a)
 {

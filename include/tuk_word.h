@@ -22,6 +22,7 @@ extern "C" {
 #define TUK_STEM2_SIZE 5
 #define TUK_SPOKEN_FRAME 99  /* scratch frame of the spoken-form retry */
 #define TUK_NOUNSTEM_FRAME 95 /* scratch frame of the noun-stem entries */
+#define TUK_ORIGIN_PREANALYSED 1 /* origin of a reading from the pre-analysed list */
 
 typedef struct TUK_KWORD {
     int32_t score;          /* penalty, lower is better */
@@ -47,7 +48,7 @@ typedef struct TUK_KWORD {
     unsigned char xomi_var;
     unsigned char josa_var;
     unsigned char josa_var2;
-    unsigned char origin;
+    unsigned char origin;   /* how the reading was made */
 } TUK_KWORD;
 
 typedef struct TUK_WORD {

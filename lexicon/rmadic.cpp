@@ -311,7 +311,7 @@ int acc_rmadic(const char *word, TUK_WORD *w)
     c->xomi_var = r->xomi_var;
     c->josa_var = r->josa_var;
     c->josa_var2 = r->josa_var2;
-    c->origin = 1;
+    c->origin = TUK_ORIGIN_PREANALYSED;
     w->status = 'S';
     w->ncand = slot + 1;
     return 1;

@@ -8,9 +8,6 @@
 #include <string.h>
 #include "tuk_preanalysed.h"
 
-/* origin of a reading taken from the pre-analysed word list */
-#define ORIGIN_PREANALYSED 1
-
 static int frame_count(const TUK_WORD *w)
 {
     return w->ncand < TUK_MAX_CAND ? w->ncand : TUK_MAX_CAND;
@@ -19,7 +16,7 @@ static int frame_count(const TUK_WORD *w)
 static int stored_reading_slot(const TUK_WORD *w)
 {
     for (int k = frame_count(w) - 1; k >= 0; k--)
-        if (w->cand[k].origin == ORIGIN_PREANALYSED)
+        if (w->cand[k].origin == TUK_ORIGIN_PREANALYSED)
             return k;
     return -1;
 }
@@ -34,7 +31,7 @@ static int same_reading(const TUK_KWORD *a, const TUK_KWORD *b)
 static int rules_have_reading(const TUK_WORD *w, int slot)
 {
     for (int k = 0; k < frame_count(w); k++)
-        if (k != slot && w->cand[k].origin != ORIGIN_PREANALYSED &&
+        if (k != slot && w->cand[k].origin != TUK_ORIGIN_PREANALYSED &&
             same_reading(&w->cand[k], &w->cand[slot]))
             return 1;
     return 0;

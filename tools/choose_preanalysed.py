@@ -283,21 +283,13 @@ def write_chosen(path, counts, chosen):
             f.write(entry_line(form, r) + '\n')
 
 
-def take_option(args, name, default):
-    if name in args:
-        i = args.index(name)
-        value = args[i + 1]
-        del args[i:i + 2]
-        return value
-    return default
-
-
 def main(argv):
     args = argv[1:]
     if len(args) == 4 and args[0] == 'merge':
         n_hand, n_chosen = merge(args[1], args[2], args[3])
         print('tuk-rma.dic: %d hand entries, %d chosen' % (n_hand, n_chosen))
         return 0
+    from build_bigram import take_option
     hand = take_option(args, '--hand', None)
     helper = take_option(args, '--helper', './tuk_list_readings')
     report = '--report' in args
